@@ -1,0 +1,53 @@
+#include "engine/assets/asset_store.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace mergehold {
+
+namespace fs = std::filesystem;
+
+AssetStore::AssetStore(fs::path folder) : folder_(std::move(folder)) {
+  if (!fs::is_directory(folder_)) {
+    throw DataError(fmt::format("the content folder {} is missing", folder_.string()));
+  }
+}
+
+void AssetStore::Define(std::string path, std::string json) { defined_[std::move(path)] = std::move(json); }
+
+std::optional<Document> AssetStore::ReadDocument(const std::string& path) const {
+  if (const auto defined = defined_.find(path); defined != defined_.end()) {
+    return Document::Parse(path + ".json", defined->second);
+  }
+  const std::ifstream file(FileOf(path, ".json"), std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream text;
+  text << file.rdbuf();
+  return Document::Parse(path + ".json", text.view());
+}
+
+fs::path AssetStore::FileOf(std::string_view path, std::string_view extension) const {
+  return folder_ / fmt::format("{}{}", path, extension);
+}
+
+std::vector<std::string> AssetStore::List(std::string_view folder) const {
+  std::vector<std::string> paths;
+  std::error_code missing;
+  for (const fs::path& file : fs::recursive_directory_iterator(folder_ / folder, missing)) {
+    if (file.extension() != ".json") continue;
+    paths.push_back(file.lexically_relative(folder_).replace_extension().generic_string());
+  }
+  std::ranges::sort(paths);
+  return paths;
+}
+
+void AssetStore::ThrowMissing(std::string_view path) {
+  throw DataError(fmt::format("there is no asset \"{}\"", path));
+}
+
+void Overlay(Json& base, const Json& top) { base.merge_patch(top); }
+
+}  // namespace mergehold
