@@ -1,0 +1,44 @@
+// The preference store: strings and whole numbers by key.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/runtime.h"
+
+namespace mergehold {
+
+/// By itself it keeps its values in memory only. The game provides a `SaveFile`, which commits all writes of
+/// one step together.
+class Preferences {
+ public:
+  using Value = std::variant<int64_t, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+
+  virtual ~Preferences() = default;
+
+  bool Has(std::string_view key) const { return values_.contains(key); }
+  /// A key that is missing, or holds the other kind of value, reads as `fallback`.
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  int GetInt(std::string_view key, int fallback = 0) const;
+  const Values& All() const { return values_; }
+
+  void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+  void SetInt(std::string_view key, int value) { Set(key, int64_t{value}); }
+  void Set(std::string_view key, Value value);
+  void Delete(std::string_view key);
+  void DeleteAll();
+
+ protected:
+  /// The key has been given another value, or deleted.
+  virtual void OnChanged(const std::string& /*key*/) {}
+
+  Values values_;
+};
+
+inline Preferences& Prefs() { return Runtime::Get<Preferences>(); }
+
+}  // namespace mergehold

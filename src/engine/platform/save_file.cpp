@@ -1,0 +1,170 @@
+#include "engine/platform/save_file.h"
+
+#include <sqlite3.h>
+
+#include "engine/assets/scenes.h"
+
+namespace mergehold {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SqliteError : std::runtime_error {
+  explicit SqliteError(sqlite3* database)
+      : std::runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
+  int code;
+};
+
+void Execute(sqlite3* database, const char* sql) {
+  if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw SqliteError(database);
+}
+
+class Statement {
+ public:
+  Statement(sqlite3* database, const char* sql) : database_(database) {
+    Check(sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr));
+  }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement() { sqlite3_finalize(statement_); }
+
+  /// Runs the statement once. Texts are bound without a copy.
+  template <class... Values>
+  void Run(const Values&... values) {
+    sqlite3_reset(statement_);
+    int parameter = 0;
+    (Bind(++parameter, values), ...);
+    NextRow();
+  }
+
+  bool NextRow() {
+    const int result = sqlite3_step(statement_);
+    if (result != SQLITE_ROW && result != SQLITE_DONE) throw SqliteError(database_);
+    return result == SQLITE_ROW;
+  }
+
+  std::string Text(int column) const {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(statement_, column)) : std::string();
+  }
+
+  Preferences::Value Value(int column) const {
+    if (sqlite3_column_type(statement_, column) != SQLITE_INTEGER) return Text(column);
+    return int64_t{sqlite3_column_int64(statement_, column)};
+  }
+
+ private:
+  void Bind(int parameter, int64_t number) { Check(sqlite3_bind_int64(statement_, parameter, number)); }
+  void Bind(int parameter, const std::string& text) {
+    Check(sqlite3_bind_text64(statement_, parameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+  }
+  void Check(int result) const {
+    if (result != SQLITE_OK) throw SqliteError(database_);
+  }
+
+  sqlite3* database_;
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+}  // namespace
+
+void SaveFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
+
+SaveFile::SaveFile(fs::path file) : file_(std::move(file)) {
+  // Opening reports whatever is wrong with the folder.
+  std::error_code ignored;
+  fs::create_directories(file_.parent_path(), ignored);
+  try {
+    try {
+      Open();
+    } catch (const SqliteError& error) {
+      if (error.code != SQLITE_NOTADB && error.code != SQLITE_CORRUPT) throw;
+      SetAside(error.what());
+      Open();
+    }
+  } catch (const SqliteError& error) {
+    if (error.code == SQLITE_BUSY) {
+      throw SaveError(fmt::format("the save file {} is in use by another game", file_.string()));
+    }
+    throw SaveError(fmt::format("cannot write the save file {}: {}", file_.string(), error.what()));
+  }
+}
+
+// Closing the database checkpoints it.
+SaveFile::~SaveFile() { Commit(); }
+
+SaveFile& SaveFile::Provide(const fs::path& file) {
+  const auto shared = std::make_shared<SaveFile>(file);
+  Runtime::Provide<Preferences>(shared);
+  SaveFile* save = shared.get();
+  Runtime::At(Phase::Commit).Connect(save, &SaveFile::Commit);
+  Runtime::Current().pauseChanged.Connect(save, [save](bool paused) { save->checkpointDue_ |= paused; });
+  Scenes::Current().switched.Connect(save, [save] { save->checkpointDue_ = true; });
+  return *save;
+}
+
+void SaveFile::Open() {
+  sqlite3* database = nullptr;
+  const int opened = sqlite3_open(fs::absolute(file_).c_str(), &database);
+  database_.reset(database);
+  if (opened != SQLITE_OK) throw SqliteError(database);
+
+  // The exclusive lock keeps a second game out, and ends with the process however that ends. Setting the
+  // version is a write, so that a read-only file is found out now rather than at the first purchase.
+  Execute(database,
+          "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value); PRAGMA user_version=1");
+  values_.clear();
+  for (Statement rows(database, "SELECT key, value FROM prefs"); rows.NextRow();) {
+    values_.emplace(rows.Text(0), rows.Value(1));
+  }
+}
+
+void SaveFile::SetAside(std::string_view reason) {
+  database_.reset();
+  std::string aside = file_.string() + ".damaged";
+  for (int copy = 2; fs::exists(aside); ++copy) aside = fmt::format("{}.damaged-{}", file_.string(), copy);
+  std::error_code error;
+  fs::rename(file_, aside, error);
+  if (error) {
+    throw SaveError(
+        fmt::format("cannot set aside the damaged save file {}: {}", file_.string(), error.message()));
+  }
+  // A log left beside the new file would be replayed into it. Usually there is none.
+  fs::rename(file_.string() + "-wal", aside + "-wal", error);
+  Log::Warning("The save file cannot be read ({}) and was set aside as {}", reason, aside);
+}
+
+bool SaveFile::Commit() {
+  try {
+    if (!changed_.empty()) WriteChanges();
+    if (std::exchange(checkpointDue_, false)) Execute(database_.get(), "PRAGMA wal_checkpoint");
+  } catch (const SqliteError& error) {
+    // SQLite has rolled some failures back by itself, and then refuses this.
+    sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!std::exchange(failing_, true)) {
+      Log::Error("Cannot save to {}: {}. Trying again.", file_.string(), error.what());
+    }
+    return false;
+  }
+  if (std::exchange(failing_, false)) Log::Info("Saving works again.");
+  return true;
+}
+
+void SaveFile::WriteChanges() {
+  sqlite3* database = database_.get();
+  Statement write(database, "INSERT OR REPLACE INTO prefs VALUES(?, ?)");
+  Statement remove(database, "DELETE FROM prefs WHERE key = ?");
+  Execute(database, "BEGIN");
+  for (const std::string& key : changed_) {
+    if (const auto entry = values_.find(key); entry != values_.end()) {
+      std::visit([&](const auto& value) { write.Run(key, value); }, entry->second);
+    } else {
+      remove.Run(key);
+    }
+  }
+  Execute(database, "COMMIT");
+  changed_.clear();
+}
+
+}  // namespace mergehold
