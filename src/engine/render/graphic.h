@@ -26,6 +26,10 @@ struct Appearance {
   float alpha = 1;
   Bounds clip;  ///< In the world.
   bool takesPointer = true;
+  float brightness = 1;
+  /// A world point is drawn at `point * zoom + shift`, while the pointer still finds it where it is.
+  float zoom = 1;
+  Vec2 shift{0};
 };
 
 /// What a graphic draws with.
