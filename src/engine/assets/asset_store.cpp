@@ -29,6 +29,22 @@ std::optional<Document> AssetStore::ReadDocument(const std::string& path) const 
   return Document::Parse(path + ".json", text.view());
 }
 
+std::optional<Document> AssetStore::ReadExtended(const std::string& path) const {
+  std::vector<Document> chain;
+  for (std::optional<Document> next = ReadDocument(path); next;) {
+    const auto base = chain.emplace_back(std::move(*next)).Root().Find("extends");
+    if (!base) break;
+    next = ReadDocument(base->String());
+    if (!next) base->Fail(fmt::format("there is no asset \"{}\"", base->String()));
+    if (std::ranges::count(chain, next->File(), &Document::File) > 0) base->Fail("the file extends itself");
+  }
+  if (chain.empty()) return std::nullopt;
+  Json merged;
+  for (auto layer = chain.rbegin(); layer != chain.rend(); ++layer) Overlay(merged, layer->Value());
+  merged.erase("extends");
+  return Document(chain.front().File(), std::move(merged));
+}
+
 fs::path AssetStore::FileOf(std::string_view path, std::string_view extension) const {
   return folder_ / fmt::format("{}{}", path, extension);
 }

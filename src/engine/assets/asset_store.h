@@ -54,6 +54,8 @@ class AssetStore {
   void Define(std::string path, std::string json);
 
   std::optional<Document> ReadDocument(const std::string& path) const;
+  /// The document laid over the one that its "extends" names, and so on.
+  std::optional<Document> ReadExtended(const std::string& path) const;
   /// Where the asset's file is or would be; `extension` includes the dot.
   std::filesystem::path FileOf(std::string_view path, std::string_view extension) const;
   /// The resource paths of the JSON files below a folder (all of them for ""), sorted.

@@ -37,6 +37,10 @@ struct Bounds {
     return {{std::max(min.x, b.min.x), std::max(min.y, b.min.y)},
             {std::min(max.x, b.max.x), std::min(max.y, b.max.y)}};
   }
+  Bounds Union(const Bounds& b) const {
+    return {{std::min(min.x, b.min.x), std::min(min.y, b.min.y)},
+            {std::max(max.x, b.max.x), std::max(max.y, b.max.y)}};
+  }
   bool operator==(const Bounds&) const = default;
 };
 
