@@ -1,0 +1,105 @@
+// A registry of services by name.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/handle.h"
+#include "engine/core/type_name.h"
+
+namespace mergehold::inline Pelko::inline ContextSystem {
+
+class DuplicateRegisterServiceException : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+/// The forms without a name use the type's simple name, so two types of one name share a key. A service with
+/// a `Dispose()` is disposed when it is unregistered, unless a factory made it.
+class ServiceContainer {
+ public:
+  /// Every `Register` throws `DuplicateRegisterServiceException` when the key is taken.
+  template <class T>
+  void Register(const std::string& name, std::shared_ptr<T> target) {
+    AddInstance<T>(name, [target] { return target; });
+  }
+  /// For a service that something else owns, such as a component. It resolves to null once it is destroyed.
+  template <std::derived_from<Tracked> T>
+  void Register(const std::string& name, T& target) {
+    AddInstance<T>(name, [handle = Handle<T>(&target)] {
+      return std::shared_ptr<T>(std::shared_ptr<void>(), handle.Get());
+    });
+  }
+  /// Each resolve calls `factory` anew.
+  template <class T>
+  void Register(const std::string& name, std::function<std::shared_ptr<T>()> factory) {
+    Add(name, {.create = std::move(factory)});
+  }
+
+  template <class T>
+  void Register(std::shared_ptr<T> target) {
+    Register<T>(KeyOf<T>(), std::move(target));
+  }
+  template <std::derived_from<Tracked> T>
+  void Register(T& target) {
+    Register<T>(KeyOf<T>(), target);
+  }
+  template <class T>
+  void Register(std::function<std::shared_ptr<T>()> factory) {
+    Register<T>(KeyOf<T>(), std::move(factory));
+  }
+
+  /// Null when the key is not registered; throws `std::bad_any_cast` when it was registered as another type.
+  template <class T>
+  std::shared_ptr<T> Resolve(const std::string& name = KeyOf<T>()) const {
+    const std::any service = Resolve(name);
+    return service.has_value() ? std::any_cast<std::shared_ptr<T>>(service) : nullptr;
+  }
+  /// Holds a shared pointer to the service, or nothing.
+  std::any Resolve(const std::string& name) const;
+
+  template <class T>
+  void Unregister() {
+    Unregister(KeyOf<T>());
+  }
+  void Unregister(const std::string& name);
+
+  /// Unregisters everything. Only the first call acts.
+  void Dispose();
+
+  template <class T>
+  static std::string KeyOf() {
+    return SimpleTypeName(typeid(T));
+  }
+
+ private:
+  struct Factory {
+    std::function<std::any()> create;
+    std::function<void()> dispose = [] {};
+  };
+
+  template <class T, class Getter>
+  void AddInstance(const std::string& name, Getter instance) {
+    Factory factory{.create = instance};
+    if constexpr (requires(T & service) { service.Dispose(); }) {
+      factory.dispose = [instance] {
+        if (const auto service = instance()) service->Dispose();
+      };
+    }
+    Add(name, std::move(factory));
+  }
+  void Add(const std::string& name, Factory factory);
+
+  std::map<std::string, Factory> services_;
+  bool disposed_ = false;
+};
+
+using IServiceContainer = ServiceContainer;
+using IServiceLocator = ServiceContainer;
+using IServiceRegistry = ServiceContainer;
+
+}  // namespace mergehold::inline Pelko::inline ContextSystem
