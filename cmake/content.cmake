@@ -1,3 +1,35 @@
 # Turns content/ into the assets that the game loads.
 file(MAKE_DIRECTORY ${CONTENT_DIR})
-add_custom_target(content ALL)
+
+# The tools that draw and play are always optimised and never sanitized: the build waits for them.
+function(add_asset_tool name)
+  sources_of(tools/${name} sources)
+  add_executable(${name} ${sources} ${ARGN})
+  target_include_directories(${name} PRIVATE src)
+  target_compile_options(${name} PRIVATE -O2 -fno-sanitize=all)
+  target_link_options(${name} PRIVATE -fno-sanitize=all)
+  target_link_libraries(${name} PRIVATE fmt::fmt nlohmann_json::nlohmann_json)
+endfunction()
+
+add_asset_tool(synth)
+add_asset_tool(pack src/engine/platform/png_file.cpp)
+target_link_libraries(pack PRIVATE PkgConfig::PLATFORM)
+
+# Cached sounds are as old as the synthesiser's sources.
+file(GLOB synth_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/synth/*)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${synth_files})
+set(synth_version "")
+foreach(file IN LISTS synth_files)
+  file(MD5 ${file} hash)
+  string(MD5 synth_version "${synth_version}${hash}")
+endforeach()
+
+# Runs in every build and finds out by itself what has changed. The listing is as old as the last change.
+set(CONTENT_LISTING ${PROJECT_BINARY_DIR}/content.txt)
+set(MERGEHOLD_ART_CACHE ${PROJECT_BINARY_DIR}/art_cache CACHE PATH "Where drawn art and sound are kept")
+add_custom_target(content ALL
+  COMMAND pack ${PROJECT_SOURCE_DIR}/content ${CONTENT_DIR} ${CONTENT_LISTING} ${MERGEHOLD_ART_CACHE}
+          $<TARGET_FILE:synth> ${synth_version}
+  BYPRODUCTS ${CONTENT_LISTING}
+  COMMENT "Packing art and sound"
+  VERBATIM)
