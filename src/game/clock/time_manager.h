@@ -1,0 +1,39 @@
+// The game's own clock.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/clock/time_utils.h"
+
+namespace mergehold {
+
+/// The device's clock is not trusted: the time is fetched from a web server once, and counted on from there.
+/// It drives stamina, the daily roll-over and the reload of the menu at the end of the day.
+class TimeManager : public Component, public SingleInstance<TimeManager> {
+ public:
+  static Handle<TimeManager> Ins() { return instance(); }
+
+  /// The time stamp, or -1 while the time is unknown.
+  int64_t GetCurrentTime() const;
+  /// Fetches the time and catches up with what happened since the game last ran.
+  void UpdateTime();
+  /// For developers: the next time save counts one more day.
+  void Add1Day();
+
+  /// Whether the time has been fetched.
+  bool check = false;
+  DateTime currentTime{};
+
+ private:
+  void OnCreate() override;
+  void OnPause(bool paused) override;
+  void OnQuit() override { RecordTime(); }
+
+  Routine GetTime();
+  void SaveTime();
+  void RecordTime() const;
+  Routine TimeCountDownADay();
+
+  RunningRoutine startTime_;
+};
+
+}  // namespace mergehold
