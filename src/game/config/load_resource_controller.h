@@ -10,7 +10,7 @@ namespace mergehold {
 
 class Template;
 struct Sprite;
-class AudioClip;
+struct AudioClip;
 
 struct AdsConfigCollection;
 struct CampaignConfigCollection;
