@@ -1,0 +1,7 @@
+#include "widgets/components.h"
+
+namespace mergehold {
+
+void AddWidgetComponents([[maybe_unused]] ComponentTypes& types) {}
+
+}  // namespace mergehold
