@@ -1,7 +1,9 @@
 #include "screens/components.h"
 
+#include "screens/inventory/components.h"
+
 namespace mergehold {
 
-void AddScreenComponents([[maybe_unused]] ComponentTypes& types) {}
+void AddScreenComponents(ComponentTypes& types) { AddInventoryComponents(types); }
 
 }  // namespace mergehold
