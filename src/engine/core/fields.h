@@ -21,6 +21,7 @@
 #include <limits>
 #include <map>
 #include <span>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/core/color.h"
@@ -49,12 +50,14 @@ struct FieldInfo {
 
 /// What is known of a type at run time.
 struct TypeInfo {
+  const std::type_info* id = nullptr;
   ValueKind kind = ValueKind::Other;
   void (*read)(void* value, const DataNode& node) = nullptr;
   void (*write)(const void* value, DataWriter out) = nullptr;  ///< Null for a type that is only read.
-  const TypeInfo& (*element)() = nullptr;                      ///< Of a list.
-  std::vector<FieldInfo> fields;                               ///< Of a record, in the order listed.
-  std::span<const EnumName> names;                             ///< Of an enumeration.
+  void* (*append)(void* list) = nullptr;   ///< Of a list of records: adds a default one and answers it.
+  const TypeInfo& (*element)() = nullptr;  ///< Of a list.
+  std::vector<FieldInfo> fields;           ///< Of a record, in the order listed.
+  std::span<const EnumName> names;         ///< Of an enumeration.
   bool ignoresUnknownFields = false;
 };
 
@@ -67,6 +70,7 @@ template <class T>
 const TypeInfo& TypeOf() {
   static const TypeInfo type = [] {
     TypeInfo info;
+    info.id = &typeid(T);
     info.read = [](void* value, const DataNode& node) { Codec<T>::Read(*static_cast<T*>(value), node); };
     if constexpr (requires { &Codec<T>::Write; }) {
       info.write = [](const void* value, DataWriter out) {
@@ -245,6 +249,9 @@ struct Codec<std::vector<T>> {
   static void Describe(TypeInfo& type) {
     type.kind = ValueKind::List;
     type.element = &TypeOf<T>;
+    if constexpr (Record<T>) {
+      type.append = [](void* list) -> void* { return &static_cast<std::vector<T>*>(list)->emplace_back(); };
+    }
   }
   static void Read(std::vector<T>& list, const DataNode& node) {
     list.clear();

@@ -23,6 +23,7 @@ class UILoading : public Component, public SingleInstance<UILoading> {
   void OnCreate() override;
   Routine Load(std::string sceneName);
   void ShowProgress(float percent);
+  void ShowDone(bool isDone);
 
   Handle<Text> done;
   Handle<Text> loadResource;

@@ -51,7 +51,7 @@ class AUIScreenController : public Component {
 
   virtual void AddListeners();
   virtual void RemoveListeners() {}
-  /// Runs on every showing, before the screen's object is activated.
+  /// Runs on every showing, after `OnCreate` and before the screen's object is activated.
   virtual void OnPropertiesSet() {}
   /// Runs as the out transition begins.
   virtual void WhileHiding() {}

@@ -9,6 +9,8 @@ namespace mergehold::inline Talvor::inline UIFramework {
 struct ScreenHooks {
   static ScreenHooks& Current() { return Runtime::Get<ScreenHooks>(); }
 
+  void FadeHome(bool covered) const { (covered ? fadeHomeOut : fadeHomeIn).Emit(); }
+
   Signal<> playOpenSound;
   Signal<> playCloseSound;
   /// A screen with `ImpactUiMain` begins to cover the home screen, or to uncover it.

@@ -10,6 +10,7 @@
 namespace mergehold::inline Talvor::inline UIFramework {
 
 class AUIScreenController;
+class PanelControllerBase;
 class PanelUILayer;
 class WindowControllerBase;
 class WindowUILayer;
@@ -61,8 +62,8 @@ class UIFrame : public Component, public SingleInstance<UIFrame> {
   /// Hands a window or panel to its layer, and with it `screenObject`, if given, to be placed there.
   void RegisterScreen(const std::string& screenId, AUIScreenController& controller,
                       SceneObject* screenObject);
-  void RegisterWindow(const std::string& screenId, AUIScreenController& controller);
-  void RegisterPanel(const std::string& screenId, AUIScreenController& controller);
+  void RegisterWindow(const std::string& screenId, WindowControllerBase& controller);
+  void RegisterPanel(const std::string& screenId, PanelControllerBase& controller);
   void UnregisterWindow(const std::string& screenId);
   void UnregisterPanel(const std::string& screenId);
 
