@@ -4,7 +4,7 @@ include(GoogleTest)
 
 sources_of(tests/support sources)
 add_library(test_support STATIC ${sources})
-target_include_directories(test_support PUBLIC tests)
+target_include_directories(test_support PUBLIC tests tools)
 target_compile_definitions(test_support PRIVATE MERGEHOLD_CONTENT_DIR="${CONTENT_DIR}")
 target_link_libraries(test_support PUBLIC engine GTest::gmock GTest::gtest_main)
 
@@ -13,10 +13,12 @@ function(add_test_folder folder)
   if(NOT sources)
     return()
   endif()
-  add_executable(${folder}_tests ${sources})
-  target_link_libraries(${folder}_tests PRIVATE test_support ${ARGN})
-  add_dependencies(${folder}_tests content)
-  gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST)
+  cmake_path(GET folder FILENAME topic)
+  add_executable(${topic}_tests ${sources})
+  target_link_libraries(${topic}_tests PRIVATE test_support ${ARGN})
+  add_dependencies(${topic}_tests content)
+  gtest_discover_tests(${topic}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES LABELS ${topic} TIMEOUT 900)
 endfunction()
 
 add_test_folder(engine engine PkgConfig::HTTPLIB)
@@ -24,3 +26,13 @@ add_test_folder(engine engine PkgConfig::HTTPLIB)
 add_test_folder(framework framework)
 
 add_test_folder(game game PkgConfig::HTTPLIB)
+
+# These play the whole game.
+file(GLOB scenario_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests
+     ${PROJECT_SOURCE_DIR}/tests/scenarios/*)
+foreach(folder IN LISTS scenario_folders)
+  add_test_folder(${folder} driver PkgConfig::HTTPLIB)
+endforeach()
+
+# Too long for the sanitizers: ./check runs them in release mode.
+add_test_folder(simulations driver)

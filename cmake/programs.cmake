@@ -1,0 +1,25 @@
+# The game and the programs that run it.
+add_executable(mergehold src/app/main.cpp)
+target_link_libraries(mergehold PRIVATE app)
+add_dependencies(mergehold content)
+
+sources_of(tools/playtest sources)
+list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+add_library(driver STATIC ${sources})
+target_include_directories(driver PUBLIC tools)
+target_link_libraries(driver PUBLIC app)
+
+add_executable(playtest tools/playtest/main.cpp)
+target_link_libraries(playtest PRIVATE driver)
+add_dependencies(playtest content)
+
+# Apart from `content`, so that the lower layers' tests need not wait for the upper layers.
+add_executable(check_content tools/check_content/main.cpp)
+target_link_libraries(check_content PRIVATE app)
+add_custom_command(OUTPUT content_checked.txt
+  COMMAND check_content
+  COMMAND ${CMAKE_COMMAND} -E touch content_checked.txt
+  DEPENDS check_content content ${CONTENT_LISTING}
+  COMMENT "Checking templates, skeletons and behaviour trees"
+  VERBATIM)
+add_custom_target(checked_content ALL DEPENDS content_checked.txt)

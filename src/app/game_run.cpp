@@ -1,0 +1,59 @@
+#include "app/game_run.h"
+
+#include <algorithm>
+#include <random>
+
+#include <fmt/format.h>
+
+#include "app/layers.h"
+#include "app/settings.h"
+#include "engine/assets/scenes.h"
+#include "engine/assets/template.h"
+#include "engine/core/random.h"
+#include "engine/platform/curl_client.h"
+#include "engine/platform/save_file.h"
+
+namespace mergehold {
+namespace {
+
+constexpr std::string_view kManagers = "Boot/managers";
+constexpr std::string_view kLoadingScreen = "Boot/loading";
+constexpr std::string_view kMenuScene = "UIScene";
+
+/// A scene that fails to build in the middle of a step is only logged, which would leave an empty window.
+void CheckScene(std::string_view scene) {
+  const std::vector<std::string> scenes = Scenes::Names();
+  if (std::ranges::count(scenes, scene) == 0) {
+    throw DataError(fmt::format("there is no scene \"{}\"; the scenes are {}", scene, fmt::join(scenes, ", ")));
+  }
+  Assets().Require<Template>(fmt::format("Scenes/{}", scene)).Check();
+}
+
+/// A scene that needs other managers than the game's has them in "Boot/managers_<scene>".
+const Template* ManagersOf(const std::string& scene) {
+  const Template* own = Assets().Load<Template>(fmt::format("{}_{}", kManagers, scene));
+  return own ? own : Assets().Load<Template>(kManagers);
+}
+
+}  // namespace
+
+GameRun::GameRun(const Options& options) : scene_(options.scene) {
+  Runtime::Provide<AssetStore>(std::make_shared<AssetStore>(options.contentFolder));
+  GameSettings::Current() = LoadSettings(options);
+  if (!options.saveFile.empty()) SaveFile::Provide(options.saveFile);
+  Runtime::Provide<HttpClient>(MakeCurlClient());
+  Random::Seed(options.seed ? *options.seed : std::random_device()());
+  WireLayers();
+}
+
+void GameRun::Boot() {
+  CheckScene(scene_.empty() ? kMenuScene : scene_);
+  if (const Template* managers = ManagersOf(scene_)) Instantiate(*managers).KeepAcrossScenes();
+  if (scene_.empty()) {
+    Instantiate(Assets().Require<Template>(kLoadingScreen));
+  } else {
+    Scenes::Current().Load(scene_);
+  }
+}
+
+}  // namespace mergehold

@@ -1,0 +1,21 @@
+#include "app/layers.h"
+
+#include "engine/assets/template.h"
+#include "engine/components.h"
+#include "framework/components.h"
+#include "game/components.h"
+#include "screens/components.h"
+#include "widgets/components.h"
+
+namespace mergehold {
+
+void WireLayers() {
+  ComponentTypes& types = Runtime::Get<ComponentTypes>();
+  AddEngineComponents(types);
+  AddFrameworkComponents(types);
+  AddGameComponents(types);
+  AddWidgetComponents(types);
+  AddScreenComponents(types);
+}
+
+}  // namespace mergehold

@@ -1,0 +1,36 @@
+// The game.
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+
+#include "app/game_run.h"
+#include "engine/platform/mixer_device.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+
+namespace mergehold {
+namespace {
+
+void Play(const Options& options) {
+  GameRun run(options);
+  Window window(Window::Kind::OnDisplay, "Mergehold", Display().pixels);
+  Runtime::Get<Display>().pixels = window.Pixels();
+  run.Boot();
+  // Nothing sounds before the first step, and a start that fails should not first complain about audio.
+  Runtime::Provide<AudioDevice>(OpenAudioDevice());
+  window.Run();
+}
+
+}  // namespace
+}  // namespace mergehold
+
+int main(int argc, char** argv) try {
+  mergehold::Options options{.saveFile = mergehold::DefaultSaveFile()};
+  CLI::App parser("Mergehold: collect heroes, merge them, and hold the keep.", "mergehold");
+  if (const auto exitCode = mergehold::ParseCommandLine(parser, options, argc, argv)) return *exitCode;
+  mergehold::Play(options);
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "mergehold: {}\n", error.what());
+  return EXIT_FAILURE;
+}

@@ -1,0 +1,44 @@
+// What a run is started with, and the command line that says so.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+namespace mergehold {
+
+/// The folder `content` beside the folder of the running program.
+std::filesystem::path DefaultContentFolder();
+/// In the user's XDG data folder.
+std::filesystem::path DefaultSaveFile();
+
+/// What is left empty here comes from content/settings.json.
+struct Options {
+  std::filesystem::path contentFolder = DefaultContentFolder();
+  /// Without one, nothing is saved.
+  std::filesystem::path saveFile;
+  /// Without one, every run is different.
+  std::optional<uint64_t> seed;
+  /// Without one, the game starts with its loading screen.
+  std::string scene;
+  bool developer = false;
+  std::vector<std::string> timeUrls;
+  std::string giftCodeHost;
+
+  /// A local time stamp for the clock to take in place of the network's time.
+  std::optional<int64_t> now;
+  /// Asks no server for the time.
+  bool offline = false;
+};
+
+/// Adds the game's options to those that `parser` already has, and parses. The answer is the exit code when
+/// the program should end at once; the help or the mistake has then been printed.
+std::optional<int> ParseCommandLine(CLI::App& parser, Options& options, int argc, const char* const* argv);
+
+}  // namespace mergehold

@@ -1,0 +1,129 @@
+#include "engine/platform/renderer.h"
+
+#include <SDL.h>
+
+#include "engine/platform/sdl_check.h"
+#include "engine/platform/texture_cache.h"
+#include "engine/render/presenter.h"
+
+namespace mergehold {
+namespace {
+
+constexpr PackedColor kBackground = {0x15, 0x12, 0x2b, 0xff};
+constexpr int kCornersOfTriangles[] = {0, 1, 2, 0, 2, 3};
+/// Linear filtering skips texels, and so shimmers, from two texels a pixel. A smaller level takes over just
+/// before that.
+constexpr float kMaxTexelsPerPixel = 1.9f;
+
+size_t LevelOf(const Quad& quad, const Texture& texture, size_t levelCount) {
+  const Vec2 texels = (quad[2].uv - quad[0].uv) * Vec2(texture.width, texture.height);
+  const float across = std::abs(texels.x) / Length(quad[1].position - quad[0].position);
+  const float along = std::abs(texels.y) / Length(quad[3].position - quad[0].position);
+  // A slice that is squeezed one way must not blur the other way by more than one level.
+  float density = std::min(std::max(across, along), 2 * std::max(std::min(across, along), kMaxTexelsPerPixel));
+  size_t level = 0;
+  for (; density > kMaxTexelsPerPixel && level + 1 < levelCount; density /= 2) ++level;
+  return level;
+}
+
+SDL_Rect ToRect(const Bounds& box) {
+  const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
+  const int left = pixel(box.min.x), top = pixel(box.min.y);
+  return {left, top, pixel(box.max.x) - left, pixel(box.max.y) - top};
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool waitForDisplay) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0);
+  CheckSdl(renderer, "cannot draw into the window");
+  return renderer;
+}
+
+}  // namespace
+
+class Renderer::State {
+ public:
+  State(SDL_Window* window, bool waitForDisplay)
+      : renderer(CreateRenderer(window, waitForDisplay)), textures(renderer.get()) {}
+
+  void DrawScene() {
+    Runtime::Get<Presenter>().Draw(list_);
+    textures.Sweep();
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    const auto [red, green, blue, alpha] = kBackground;
+    SDL_SetRenderDrawColor(renderer.get(), red, green, blue, alpha);
+    SDL_RenderClear(renderer.get());
+    for (const Batch& batch : list_.Batches()) DrawBatch(batch);
+  }
+
+  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+  TextureCache textures;
+
+ private:
+  void DrawBatch(const Batch& batch) {
+    const SDL_Rect clip = ToRect(batch.clip);
+    if (SDL_RectEmpty(&clip)) return;
+    SDL_RenderSetClipRect(renderer.get(), &clip);
+    const SDL_BlendMode blend = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    std::span<const Quad> quads = list_.Quads().subspan(batch.firstQuad, batch.quadCount);
+    if (!batch.texture) {
+      SDL_SetRenderDrawBlendMode(renderer.get(), blend);
+      DrawQuads(nullptr, quads);
+      return;
+    }
+    const auto levels = textures.Levels(*batch.texture);
+    if (levels.empty()) return;
+    const auto levelOf = [&](const Quad& quad) { return LevelOf(quad, *batch.texture, levels.size()); };
+    while (!quads.empty()) {
+      const size_t level = levelOf(quads.front());
+      size_t count = 1;
+      while (count < quads.size() && levelOf(quads[count]) == level) ++count;
+      SDL_SetTextureBlendMode(levels[level].get(), blend);
+      DrawQuads(levels[level].get(), quads.first(count));
+      quads = quads.subspan(count);
+    }
+  }
+
+  void DrawQuads(SDL_Texture* texture, std::span<const Quad> quads) {
+    constexpr size_t kCorners = std::tuple_size_v<Quad>, kIndicesPerQuad = std::size(kCornersOfTriangles);
+    for (size_t quad = indices_.size() / kIndicesPerQuad; quad < quads.size(); ++quad) {
+      for (int corner : kCornersOfTriangles) indices_.push_back(static_cast<int>(quad * kCorners) + corner);
+    }
+    const Vertex& first = quads.front().front();
+    SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(first.color.data()), sizeof(Vertex), &first.uv.x,
+                          sizeof(Vertex), static_cast<int>(quads.size() * kCorners), indices_.data(),
+                          static_cast<int>(quads.size() * kIndicesPerQuad), sizeof(int));
+  }
+
+  DrawList list_;
+  std::vector<int> indices_;
+};
+
+Renderer::Renderer(SDL_Window* window, bool waitForDisplay)
+    : state_(std::make_unique<State>(window, waitForDisplay)) {}
+
+Renderer::~Renderer() = default;
+
+Vec2 Renderer::Pixels() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(state_->renderer.get(), &width, &height);
+  return Vec2(std::max(width, 1), std::max(height, 1));
+}
+
+void Renderer::DrawScene() { state_->DrawScene(); }
+
+void Renderer::Present() { SDL_RenderPresent(state_->renderer.get()); }
+
+Bitmap Renderer::ReadBack() {
+  const Vec2 size = Pixels();
+  Bitmap bitmap(static_cast<int>(size.x), static_cast<int>(size.y));
+  CheckSdl(SDL_RenderReadPixels(state_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                                bitmap.BytesPerRow()) == 0,
+           "cannot read the picture back");
+  for (Bitmap::Pixel& pixel : bitmap.pixels) pixel[Bitmap::kAlpha] = SDL_ALPHA_OPAQUE;
+  return bitmap;
+}
+
+void Renderer::ForgetTextures() { state_->textures.Clear(); }
+
+}  // namespace mergehold

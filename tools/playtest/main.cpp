@@ -1,0 +1,71 @@
+// Runs a script against the real game, without a window. See docs/testing.md.
+#include <charconv>
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "playtest/driver.h"
+#include "playtest/script.h"
+
+namespace mergehold {
+namespace {
+
+Vec2 ParseSize(const std::string& text) {
+  unsigned width = 0, height = 0;
+  size_t length = 0;
+  std::sscanf(text.c_str(), "%4ux%4u%zn", &width, &height, &length);
+  if (length != text.size() || width == 0 || height == 0) throw CLI::ValidationError("--size", "expected WxH");
+  return Vec2(width, height);
+}
+
+/// A value that is a whole number is stored as one.
+void AddPreference(Preferences::Values& values, const std::string& setting) {
+  const size_t equals = setting.find('=');
+  if (equals == setting.npos) throw CLI::ValidationError("--pref", "expected KEY=VALUE");
+  const std::string text = setting.substr(equals + 1);
+  int64_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  const bool isNumber = error == std::errc() && end == text.data() + text.size();
+  values[setting.substr(0, equals)] = isNumber ? Preferences::Value(number) : text;
+}
+
+void AddDriverOptions(CLI::App& parser, Driver& driver) {
+  const auto add = [&](const char* name, const char* form, const char* help, auto take) {
+    return parser.add_option_function<std::string>(name, take, help)->type_name(form);
+  };
+  CLI::Option* now = add("--now", "YYYY-MM-DDTHH:MM:SS", "The local time that the clock fetches",
+                         [&](const std::string& text) { driver.options.now = ParseLocalTime(text); });
+  parser.add_flag("--offline", driver.options.offline, "Leave the clock unknown")->excludes(now);
+  add("--size", "WxH", "The window's size in pixels",
+      [&](const std::string& text) { driver.windowSize = ParseSize(text); });
+  add("--pref", "KEY=VALUE", "Write a preference before the start (repeatable)", [&](const std::string& text) {
+    AddPreference(driver.seededPreferences, text);
+  })->trigger_on_parse();
+}
+
+int Playtest(int argc, char** argv) {
+  Driver driver;
+  std::string script;
+  CLI::App parser("Plays Mergehold from a script. The save file is a temporary one unless it is named.", "playtest");
+  parser.add_option("script", script, "A file, or - for standard input")->required();
+  AddDriverOptions(parser, driver);
+  if (const auto exitCode = ParseCommandLine(parser, driver.options, argc, argv)) return *exitCode;
+
+  std::ifstream file;
+  if (script != "-") file.open(script);
+  if (!file) throw std::runtime_error("cannot read the script " + script);
+  driver.Start();
+  RunScript(driver, file.is_open() ? file : std::cin, std::cout);
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace mergehold
+
+int main(int argc, char** argv) try {
+  return mergehold::Playtest(argc, argv);
+} catch (const std::exception& error) {
+  fmt::print(stderr, "playtest: {}\n", error.what());
+  return EXIT_FAILURE;
+}
