@@ -62,10 +62,10 @@ std::string NamesOf(const std::vector<SceneObject*>& objects) {
 int64_t ParseLocalTime(const std::string& text) {
   using namespace std::chrono;
   unsigned y = 0, m = 0, d = 0, hour = 0, minute = 0, second = 0;
-  size_t length = 0;
-  std::sscanf(text.c_str(), "%4u-%2u-%2uT%2u:%2u:%2u%zn", &y, &m, &d, &hour, &minute, &second, &length);
+  int length = 0;
+  std::sscanf(text.c_str(), "%4u-%2u-%2uT%2u:%2u:%2u%n", &y, &m, &d, &hour, &minute, &second, &length);
   const year_month_day date{year(static_cast<int>(y)), month(m), day(d)};
-  if (length != text.size() || !date.ok() || hour > 23 || minute > 59 || second > 59) {
+  if (length != std::ssize(text) || !date.ok() || hour > 23 || minute > 59 || second > 59) {
     throw std::invalid_argument(fmt::format("\"{}\" is not a time of the form YYYY-MM-DDTHH:MM:SS", text));
   }
   return (sys_days(date) + hours(hour) + minutes(minute) + seconds(second)).time_since_epoch().count();
@@ -153,9 +153,8 @@ void Driver::Type(std::string text) {
 }
 
 bool Driver::Shows(std::string_view text) const {
-  return std::ranges::any_of(VisibleLabels(), [&](const Text* label) {
-    return label->PlainText().find(text) != std::string::npos;
-  });
+  return std::ranges::any_of(
+      VisibleLabels(), [&](const Text* label) { return label->PlainText().find(text) != std::string::npos; });
 }
 
 void Driver::Expect(std::string_view text) const {
@@ -191,7 +190,8 @@ std::string Driver::Screen() const {
     std::ranges::replace(text, '\n', ' ');
     screen += fmt::format("  {}: {}\n", label->Object().Name(), text);
   }
-  return screen + fmt::format("click:{}\ndrag:{}\n", NamesOf(ClickableObjects()), NamesOf(DraggableObjects()));
+  return screen +
+         fmt::format("click:{}\ndrag:{}\n", NamesOf(ClickableObjects()), NamesOf(DraggableObjects()));
 }
 
 void Driver::Shot(const std::filesystem::path& png) {
@@ -199,6 +199,8 @@ void Driver::Shot(const std::filesystem::path& png) {
   WritePng(window_->Photograph(), png);
 }
 
-void Driver::Fail(std::string_view problem) const { throw PlaytestFailure(fmt::format("{}\n{}", problem, Screen())); }
+void Driver::Fail(std::string_view problem) const {
+  throw PlaytestFailure(fmt::format("{}\n{}", problem, Screen()));
+}
 
 }  // namespace mergehold

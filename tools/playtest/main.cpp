@@ -13,9 +13,10 @@ namespace {
 
 Vec2 ParseSize(const std::string& text) {
   unsigned width = 0, height = 0;
-  size_t length = 0;
-  std::sscanf(text.c_str(), "%4ux%4u%zn", &width, &height, &length);
-  if (length != text.size() || width == 0 || height == 0) throw CLI::ValidationError("--size", "expected WxH");
+  int length = 0;
+  std::sscanf(text.c_str(), "%4ux%4u%n", &width, &height, &length);
+  if (length != std::ssize(text) || width == 0 || height == 0)
+    throw CLI::ValidationError("--size", "expected WxH");
   return Vec2(width, height);
 }
 
@@ -39,15 +40,16 @@ void AddDriverOptions(CLI::App& parser, Driver& driver) {
   parser.add_flag("--offline", driver.options.offline, "Leave the clock unknown")->excludes(now);
   add("--size", "WxH", "The window's size in pixels",
       [&](const std::string& text) { driver.windowSize = ParseSize(text); });
-  add("--pref", "KEY=VALUE", "Write a preference before the start (repeatable)", [&](const std::string& text) {
-    AddPreference(driver.seededPreferences, text);
-  })->trigger_on_parse();
+  add("--pref", "KEY=VALUE", "Write a preference before the start (repeatable)",
+      [&](const std::string& text) { AddPreference(driver.seededPreferences, text); })
+      ->trigger_on_parse();
 }
 
 int Playtest(int argc, char** argv) {
   Driver driver;
   std::string script;
-  CLI::App parser("Plays Mergehold from a script. The save file is a temporary one unless it is named.", "playtest");
+  CLI::App parser("Plays Mergehold from a script. The save file is a temporary one unless it is named.",
+                  "playtest");
   parser.add_option("script", script, "A file, or - for standard input")->required();
   AddDriverOptions(parser, driver);
   if (const auto exitCode = ParseCommandLine(parser, driver.options, argc, argv)) return *exitCode;
