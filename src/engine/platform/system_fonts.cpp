@@ -14,6 +14,7 @@
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 
+#include "engine/platform/owned.h"
 #include "engine/ui/fonts.h"
 
 namespace mergehold {
@@ -24,9 +25,6 @@ constexpr const char* kFamilies = "Lato,WenQuanYi Micro Hei,sans-serif";
 constexpr float kSubpixels = 64;
 /// How much a face with no bold cut is thickened, in ems, to sit well beside the bold one.
 constexpr float kThickening = 0.022f;
-
-template <class T, auto Release>
-using Owned = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
 
 class SystemFonts : public Fonts {
  public:

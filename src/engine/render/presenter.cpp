@@ -51,10 +51,12 @@ void Presenter::Draw(DrawList& list) {
   const Affine toPixels = view.ToPixels();
   list.Clear();
   for (const auto& [graphic, look] : Collect(view)) {
-    const Color tint = graphic->color.WithAlpha(graphic->color.a * look.alpha);
+    const Color tint = graphic->color * Color{look.brightness, look.brightness, look.brightness, look.alpha};
     if (tint.a <= 0) continue;
     list.SetClip(toPixels * look.clip);
-    Guarded([&] { graphic->Draw({list, toPixels * graphic->Object().ToWorld(), tint}); });
+    Affine toWorld = graphic->Object().ToWorld();
+    if (look.zoom != 1) toWorld = Affine::From(look.shift, 0, Vec2(look.zoom)) * toWorld;
+    Guarded([&] { graphic->Draw({list, toPixels * toWorld, tint}); });
   }
 }
 

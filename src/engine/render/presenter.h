@@ -20,6 +20,8 @@ class Presenter {
 
   /// For `Component::Present`: the appearance of the object being visited, which its descendants inherit.
   Appearance appearance;
+  /// For `Component::Present`: hides what lies outside a box of the world.
+  void ClipTo(const Bounds& box) { appearance.clip = appearance.clip.Intersection(box); }
   /// For `Component::Present`: shows a graphic of the object being visited.
   void Add(Graphic& graphic) { added_.push_back(&graphic); }
 

@@ -25,6 +25,11 @@ class Arranger : public Component {
   /// An override must call this one.
   void OnEnable() override;
 
+  /// Where a child's top left corner is, rightward and downward from its parent's. Scale does not count.
+  static Vec2 CornerOf(const SceneObject& child);
+  /// Moves a child along one axis (0: x) until `CornerOf` answers `place` there.
+  static void MoveCorner(SceneObject& child, int axis, float place);
+
  private:
   class Schedule;
 

@@ -37,6 +37,7 @@ class Button : public Component, public ClickHandler, public PressHandler, publi
   void OnPointerUp(const PointerEvent&) override { pressed_ = false; }
   void OnPointerEnter(const PointerEvent&) override { hovered_ = true; }
   void OnPointerExit(const PointerEvent&) override { hovered_ = false; }
+  void ShowSprite(const Sprite* substitute) const;
 
   bool interactable = true;
   bool pressed_ = false;

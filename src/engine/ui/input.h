@@ -62,7 +62,6 @@ class Input : public Tracked {
   std::vector<std::function<void()>> queued_;
   std::unique_ptr<Gestures> gestures_;
   Vec2 position_{0};
-  bool inWindow_ = false;
   Buttons down_, wentDown_, wentUp_;
 };
 

@@ -17,8 +17,8 @@ class LayoutGroup : public Arranger {
   Alignment align;
   /// Whether the object's rectangle takes the size of its children and the padding.
   bool fitWidth = false, fitHeight = false;
-  /// Whether the object scales itself down when its children need more room than it has. Turn it off to
-  /// scale the object by other means.
+  /// Whether the object scales itself down when its children need more room than it has. A background
+  /// therefore belongs on the parent.
   bool shrink = true;
 
  protected:
@@ -43,7 +43,7 @@ class LayoutGroup : public Arranger {
   void Measure() override;
   void Arrange() override;
 
-  bool shrunk_ = false;
+  float shrinkage_ = 1;  ///< The factor of the object's scale that is this layout's doing.
 };
 
 /// From left to right.

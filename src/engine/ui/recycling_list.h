@@ -45,28 +45,31 @@ class RecyclingList : public ScrollView {
   Insets padding;
 
  private:
+  static constexpr int kNoIndex = -1;
+
   struct Place {
     Handle<SceneObject> holder;
     Handle<SceneObject> cell;
     const Template* source;
-    int dataIndex;
+    int dataIndex = kNoIndex;
   };
 
-  void OnCreate() override;
   void Arrange() override;
-  void EnsureContent();
+  int CellCount() const;
   bool IsStale() const;
   void MeasureCells();
   void ShowCellsInView();
-  void Show(int dataIndex);
-  void Release(Place& place);
+  void Fill(int dataIndex);
+  void PutInPlace(SceneObject& holder, int dataIndex) const;
+  /// Puts away every cell but those from `first` up to `end`.
+  void ReleaseOutside(int first, int end);
 
   Handle<ListDelegate> delegate_;
   /// Where each cell begins and ends, from the content's start.
   std::vector<float> starts_, ends_;
   std::vector<Place> places_;
   bool stale_ = false;
-  bool filling_ = false;
+  int filling_ = kNoIndex;  ///< The index that the delegate is being asked for.
 };
 
 }  // namespace mergehold

@@ -32,7 +32,6 @@ void ScrollView::Describe(Fields<ScrollView>& fields) {
 
 void ScrollView::OnCreate() {
   HitArea::Ensure(Object());
-  Content();
   Input::Current().pressed.Connect(this, [this] { velocity_ = wheelTravel_ = 0; });
 }
 
@@ -47,10 +46,14 @@ SceneObject& ScrollView::Content() const {
   if (!content) {
     content = &Object().AddChild("content");
     content->SetSiblingIndex(0);
-    content->SetAnchors(axis == ScrollAxis::Vertical ? Bounds{{0, 1}, {1, 1}} : Bounds{{0, 0}, {0, 1}});
+    content->SetAnchors(StartEdge());
     content->SetPivot({0, 1});
   }
   return *content;
+}
+
+Bounds ScrollView::StartEdge() const {
+  return axis == ScrollAxis::Vertical ? Bounds{{0, 1}, {1, 1}} : Bounds{{0, 0}, {0, 1}};
 }
 
 float ScrollView::Range() const { return std::max(0.0f, (Content().Size() - Object().Size())[Along()]); }
@@ -122,7 +125,8 @@ bool ScrollView::OnWheel(float notches) {
 
 void ScrollView::OnLateUpdate() {
   if (dragging_) {
-    const float speed = (Offset() - std::exchange(lastOffset_, Offset())) / Time::kStep;
+    const float speed = (Offset() - lastOffset_) / Time::kStep;
+    lastOffset_ = Offset();
     velocity_ = std::lerp(velocity_, speed, kVelocityShare);
   } else if (wheelTravel_ != 0) {
     const float travel = std::abs(wheelTravel_) < kNegligible ? wheelTravel_ : wheelTravel_ * kWheelShare;

@@ -31,7 +31,8 @@ class ScrollView : public Arranger, public DragHandler, public WheelHandler {
  public:
   static void Describe(Fields<ScrollView>& fields);
 
-  SceneObject& Content() const { return *content; }
+  /// The child that moves. When the template names none, an empty one is made.
+  SceneObject& Content() const;
   /// How far the content's start (its top or left) has moved out of view, in local units.
   float Offset() const;
   /// Stops any motion, and keeps within the content's ends.
@@ -52,17 +53,16 @@ class ScrollView : public Arranger, public DragHandler, public WheelHandler {
   bool inertia = true;
 
  protected:
-  void OnCreate() override;
   void Arrange() override;
   /// The index of the axis in a vector.
   int Along() const { return static_cast<int>(axis); }
   /// The largest offset.
   float Range() const;
-
-  /// A child of this object.
-  Handle<SceneObject> content;
+  /// The anchors of the top edge, or of the left one.
+  Bounds StartEdge() const;
 
  private:
+  void OnCreate() override;
   void OnDisable() override;
   void OnLateUpdate() override;
   bool WantsDrag(const PointerEvent& event) const override;
@@ -72,8 +72,8 @@ class ScrollView : public Arranger, public DragHandler, public WheelHandler {
   bool OnWheel(float notches) override;
 
   bool CanScroll() const;
-  /// A vector's length in the direction in which the content runs: rightward or downward.
-  float Forward(Vec2 local) const;
+  /// Where a world point lies along the axis, rightward or downward.
+  float PlaceOf(Vec2 world) const;
   float Bounded(float offset) const;
   void MoveTo(float offset);
   void Scroll(float offset);
@@ -81,6 +81,7 @@ class ScrollView : public Arranger, public DragHandler, public WheelHandler {
   void EndDrag();
   void PlaceIndicator();
 
+  mutable Handle<SceneObject> content;
   Handle<SceneObject> indicator;
   bool dragging_ = false;
   float grip_ = 0;         ///< The offset plus the pointer's place, which a drag keeps constant.

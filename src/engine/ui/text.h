@@ -47,6 +47,7 @@ class Text : public Graphic, public TextFormat {
   bool HasMissingGlyph() const;
 
   void Draw(const Painter& painter) override;
+  Bounds LocalBounds() const override;
 
   Alignment align;
   /// The width of the outline at the full size; it shrinks with the text, as the shadow's offset does.
@@ -55,14 +56,13 @@ class Text : public Graphic, public TextFormat {
   Vec2 shadow{0};
   Color shadowColor{0.141f, 0.102f, 0.227f};
 
-  Bounds LocalBounds() const override;
-
  private:
   struct Cache;
   const TextLayout& Layout() const;
 
   std::string text;
   mutable std::unique_ptr<Cache> cache_;
+  float drawnSize_ = 0;  ///< Pixels to an em when it was last drawn.
 };
 
 /// Sizes its object to the object's text, so that a layout can place what follows it.
@@ -77,6 +77,9 @@ class TextFitter : public Arranger {
 
  private:
   void Measure() override;
+
+  std::string fittedText_;
+  Vec2 fittedSize_{-1};
 };
 
 }  // namespace mergehold
