@@ -23,7 +23,7 @@ endfunction()
 
 add_test_folder(engine engine PkgConfig::HTTPLIB)
 
-add_test_folder(framework framework)
+add_test_folder(framework importer)
 
 add_test_folder(game game PkgConfig::HTTPLIB)
 
