@@ -1,9 +1,17 @@
 #include "screens/components.h"
 
+#include "screens/giftcode/components.h"
 #include "screens/inventory/components.h"
+#include "screens/popups/components.h"
+#include "screens/settings/components.h"
 
 namespace mergehold {
 
-void AddScreenComponents(ComponentTypes& types) { AddInventoryComponents(types); }
+void AddScreenComponents(ComponentTypes& types) {
+  AddPopupComponents(types);
+  AddGiftCodeComponents(types);
+  AddInventoryComponents(types);
+  AddSettingsComponents(types);
+}
 
 }  // namespace mergehold

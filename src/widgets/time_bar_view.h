@@ -28,6 +28,7 @@ class TimeBarView : public Component {
 
  private:
   void OnCreate() override;
+  void Start(int64_t seconds, Routine countDown);
 
   Handle<Text> timeCountDown;
   Handle<SceneObject> bgDark;

@@ -27,7 +27,7 @@ class UIShowRewardPanel : public APanelController<ToastRewardProperties> {
   RewardIcons iconViews_;
 };
 
-/// Opens the panel. Crediting the rewards is up to the caller.
+/// Opens the panel, if the scene has screens. Crediting the rewards is up to the caller.
 void ShowRewardToast(std::vector<Reward> rewards);
 
 }  // namespace mergehold

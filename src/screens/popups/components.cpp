@@ -1,0 +1,13 @@
+#include "screens/popups/components.h"
+
+#include "screens/popups/confirm.h"
+#include "screens/popups/notifications.h"
+#include "screens/popups/reward_toast.h"
+
+namespace mergehold {
+
+void AddPopupComponents(ComponentTypes& types) {
+  types.Add<UIModuleConfirm, UIModuleShortNotification, UIModuleRewardRequirement, UIShowRewardPanel>();
+}
+
+}  // namespace mergehold

@@ -1,0 +1,10 @@
+// The components of the settings panel, as templates name them.
+#pragma once
+
+namespace mergehold {
+
+class ComponentTypes;
+
+void AddSettingsComponents(ComponentTypes& types);
+
+}  // namespace mergehold
