@@ -1,5 +1,5 @@
 // pack SOURCE BUILT LISTING CACHE SYNTH SYNTH_VERSION: turns the art and the scores of the folder SOURCE into
-// atlases and sounds, and mirrors them and its JSON files into BUILT. See docs/architecture.md.
+// atlases and sounds, and mirrors them and its JSON files into BUILT. See docs/building.md.
 #include <cstdlib>
 
 #include <fmt/core.h>

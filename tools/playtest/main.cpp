@@ -1,4 +1,4 @@
-// Runs a script against the real game, without a window. See docs/testing.md.
+// Runs a script against the real game, without a window. See docs/building.md.
 #include <charconv>
 #include <fstream>
 #include <iostream>

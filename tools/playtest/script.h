@@ -1,4 +1,4 @@
-// The lines of a playtest script. docs/testing.md lists them.
+// The lines of a playtest script. docs/building.md lists them.
 #pragma once
 
 #include <iosfwd>
