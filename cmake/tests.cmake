@@ -36,3 +36,10 @@ endforeach()
 
 # Too long for the sanitizers: ./check runs them in release mode.
 add_test_folder(simulations driver)
+
+add_test_folder(window driver)
+add_dependencies(window_tests mergehold)
+
+add_test_folder(programs engine)
+add_dependencies(programs_tests mergehold playtest check_content)
+target_compile_definitions(programs_tests PRIVATE MERGEHOLD_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
