@@ -1,6 +1,5 @@
 #include "app/game_run.h"
 
-#include <algorithm>
 #include <random>
 
 #include <fmt/format.h>
@@ -22,11 +21,12 @@ constexpr std::string_view kMenuScene = "UIScene";
 
 /// A scene that fails to build in the middle of a step is only logged, which would leave an empty window.
 void CheckScene(std::string_view scene) {
-  const std::vector<std::string> scenes = Scenes::Names();
-  if (std::ranges::count(scenes, scene) == 0) {
-    throw DataError(fmt::format("there is no scene \"{}\"; the scenes are {}", scene, fmt::join(scenes, ", ")));
+  const Template* source = Assets().Load<Template>(fmt::format("Scenes/{}", scene));
+  if (!source) {
+    throw DataError(
+        fmt::format("there is no scene \"{}\"; the scenes are {}", scene, fmt::join(Scenes::Names(), ", ")));
   }
-  Assets().Require<Template>(fmt::format("Scenes/{}", scene)).Check();
+  source->Check();
 }
 
 /// A scene that needs other managers than the game's has them in "Boot/managers_<scene>".

@@ -2,6 +2,7 @@
 
 #include "engine/platform/png_file.h"
 #include "engine/platform/window.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "playtest/temporary_folder.h"
 #include "support/engine_test.h"
@@ -45,8 +46,10 @@ TEST_F(RendererTest, AFinePatternDrawnSmallBecomesItsMeanColour) {
   texture.width = texture.height = kSide;
   texture.file = folder.Path() / "stripes.png";
   WritePng(stripes, texture.file);
-  const Sprite sprite{.texture = &texture, .uv = {Vec2(0), Vec2(1)}, .size = Vec2(kSide), .area = {Vec2(0), Vec2(kSide)}};
-  Build(R"({"name": "canvas", "Canvas": {}, "children": [{"name": "small", "rect": {"size": [400, 400]}, "Image": {}}]})")
+  const Sprite sprite{
+      .texture = &texture, .uv = {Vec2(0), Vec2(1)}, .size = Vec2(kSide), .area = {Vec2(0), Vec2(kSide)}};
+  Build(
+      R"({"name": "canvas", "Canvas": {}, "children": [{"name": "small", "rect": {"size": [400, 400]}, "Image": {}}]})")
       .GetInChildren<Image>()
       ->sprite = &sprite;
 
