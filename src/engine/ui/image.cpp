@@ -44,7 +44,8 @@ class Stamp {
   /// In the sprite's proportions, about the middle of `place`.
   void Proportional(const Bounds& place, bool cover) const {
     const Vec2 scales = place.Size() / DrawnSize();
-    const Vec2 half = DrawnSize() * (cover ? std::max(scales.x, scales.y) : std::min(scales.x, scales.y)) / 2.0f;
+    const Vec2 half =
+        DrawnSize() * (cover ? std::max(scales.x, scales.y) : std::min(scales.x, scales.y)) / 2.0f;
     Whole({place.Centre() - half, place.Centre() + half});
   }
 
@@ -111,7 +112,9 @@ void Image::Draw(const Painter& painter) {
   } else if (mode != ImageMode::Stretch) {
     stamp.Proportional(rect, mode == ImageMode::Cover);
   } else if (IsSliced(*shown)) {
-    stamp.Sliced(filled, spriteScale);
+    // A bar keeps its rounded end while there is room for it, and is cut off when it is shorter.
+    const bool hasRoom = filled.Size().x >= (shown->slice.left + shown->slice.right) * spriteScale;
+    stamp.Sliced(hasRoom ? filled : rect, spriteScale);
   } else {
     stamp.Whole(rect);
   }
