@@ -24,7 +24,7 @@ class MusicManager : public Component, public SingleInstance<MusicManager> {
   void UnPauseBGMusic();
 
  private:
-  void OnStart() override;
+  void OnCreate() override;
 
   Handle<AudioSource> audioBG;
   bool muteBGMusic = false;

@@ -28,9 +28,11 @@ class TimeManager : public Component, public SingleInstance<TimeManager> {
   void OnPause(bool paused) override;
   void OnQuit() override { RecordTime(); }
 
-  Routine GetTime();
-  void SaveTime();
+  /// Asks the time URL of that index.
+  void GetTime(size_t source);
+  void SaveTime(DateTime fetched);
   void RecordTime() const;
+  Routine CountDays();
   Routine TimeCountDownADay();
 
   RunningRoutine startTime_;

@@ -41,9 +41,9 @@ struct StatConfigCollection : RowTable<StatConfigCollection, StatConfigData> {
 };
 
 /// The coefficients of one hero or enemy.
-template <class Entry>
+template <class Self, class Entry>
 struct FighterStatContainer {
-  static void Describe(Fields<FighterStatContainer>& fields) {
+  static void Describe(Fields<Self>& fields) {
     fields.Required("id", &FighterStatContainer::id);
     fields.Required("characterStat", &FighterStatContainer::characterStat);
   }
@@ -56,20 +56,19 @@ struct FighterStatContainer {
   std::vector<Entry> characterStat;
 };
 
-template <class Self, class Entry>
-struct FighterStatConfigTable : RowTable<Self, FighterStatContainer<Entry>> {
-  const Entry* GetStatConfigData(int id, StatType statType) const {
-    const auto* container = FindRow(this->dataGroups, &FighterStatContainer<Entry>::id, id);
+struct CharacterStatContainer : FighterStatContainer<CharacterStatContainer, CharacterStatConfigData> {};
+struct EnemyStatContainer : FighterStatContainer<EnemyStatContainer, EnemyStatConfigData> {};
+
+template <class Self, class Container>
+struct FighterStatConfigTable : RowTable<Self, Container> {
+  const auto* GetStatConfigData(int id, StatType statType) const {
+    const Container* container = FindRow(this->dataGroups, &Container::id, id);
     return container ? container->GetStatConfigData(statType) : nullptr;
   }
 };
 
-using CharacterStatContainer = FighterStatContainer<CharacterStatConfigData>;
-using EnemyStatContainer = FighterStatContainer<EnemyStatConfigData>;
-
-struct CharacterStatConfigCollection
-    : FighterStatConfigTable<CharacterStatConfigCollection, CharacterStatConfigData> {};
-struct EnemyStatConfigCollection : FighterStatConfigTable<EnemyStatConfigCollection, EnemyStatConfigData> {};
+struct CharacterStatConfigCollection : FighterStatConfigTable<CharacterStatConfigCollection, CharacterStatContainer> {};
+struct EnemyStatConfigCollection : FighterStatConfigTable<EnemyStatConfigCollection, EnemyStatContainer> {};
 
 // ---- Rows ----
 

@@ -9,11 +9,10 @@ namespace mergehold {
 class ItemResource;
 using ItemPtr = std::shared_ptr<ItemResource>;
 
-/// Rarity and stats are not saved: they come from the tables whenever an item is built or read.
+/// Rarity and stats are not saved: they come from the tables whenever an item is built or loaded.
 class ItemResource : public Resource {
  public:
   static void Describe(Fields<ItemResource>& fields);
-  void AfterRead() { ReloadItemStats(); }
 
   ItemResource() = default;
   ItemResource(ResourceType type, int id, int64_t number, int inventoryId, int level);

@@ -1,0 +1,104 @@
+#include "game/clock/time_manager.h"
+
+#include "engine/assets/scenes.h"
+#include "engine/platform/http_client.h"
+#include "framework/util/game_constant.h"
+#include "game/bootstrap/game_settings.h"
+#include "game/player/player_money.h"
+#include "game/player/player_time.h"
+#include "game/quests/publisher_service.h"
+
+namespace mergehold {
+
+namespace {
+
+/// Only a header is wanted, but the front page of a public server comes with it.
+constexpr size_t kMaxPageBytes = 8 << 20;
+constexpr float kSecondsBeforeTakingTime = 0.1f;
+
+void ReportLogin() { PublisherService::NotifyListener(LoginListenerData(1)); }
+
+}  // namespace
+
+void TimeManager::OnCreate() {
+  if (!ClaimInstance()) {
+    Object().Destroy();
+    return;
+  }
+  ReportLogin();
+  Object().KeepAcrossScenes();
+  DataPlayer::GetModule<PlayerTime>();
+  UpdateTime();
+}
+
+void TimeManager::OnPause(bool paused) {
+  if (paused) RecordTime();
+}
+
+int64_t TimeManager::GetCurrentTime() const { return check ? TimeUtils::TotalSecondTimeStamp(currentTime) : -1; }
+
+void TimeManager::Add1Day() { DataPlayer::GetModule<PlayerTime>().Add1Day(); }
+
+void TimeManager::UpdateTime() {
+  if (const std::optional<int64_t> fixed = GameSettings::Current().fixedTime) {
+    SaveTime(TimeUtils::ToDate(*fixed));
+  } else {
+    GetTime(0);
+  }
+}
+
+void TimeManager::GetTime(size_t source) {
+  const std::vector<std::string>& urls = GameSettings::Current().timeUrls;
+  if (source >= urls.size()) return;
+  const auto onReply = [this, source](const HttpResponse& reply) {
+    if (reply.IsHttpError()) GetTime(source + 1);
+    if (!reply.Succeeded()) return;
+    if (const std::optional<DateTime> time = TimeUtils::ParseHttpDate(reply.Header("date"))) {
+      CallAfter(kSecondsBeforeTakingTime, [this, time] { SaveTime(*time); });
+    } else {
+      Log::Warning("{} sent no usable date, so the time stays unknown", GameSettings::Current().timeUrls[source]);
+    }
+  };
+  Runtime::Get<HttpClient>().Send(this, {.url = urls[source], .maxReplyBytes = kMaxPageBytes}, onReply);
+}
+
+void TimeManager::SaveTime(DateTime fetched) {
+  currentTime = fetched;
+  check = true;
+  const int64_t now = GetCurrentTime();
+  if (now <= TimeUtils::kNoTime) return;
+
+  const int64_t lastTimeOnline = DataPlayer::GetModule<PlayerTime>().GetLastTimeOnline();
+  DataPlayer::GetModule<PlayerMoney>().AddStaminaOffLine(lastTimeOnline, now);
+  RecordTime();
+  if (startTime_.IsRunning()) return;
+  // The login was counted before the date was known. If that was a new day, the roll-over has just wiped it.
+  if (TimeUtils::IsNextDay(lastTimeOnline, now)) ReportLogin();
+  startTime_ = StartRoutine(CountDays());
+}
+
+void TimeManager::RecordTime() const {
+  const int64_t now = GetCurrentTime();
+  if (now > TimeUtils::kNoTime) DataPlayer::GetModule<PlayerTime>().SetLastTimeOnline(now);
+}
+
+Routine TimeManager::CountDays() {
+  for (;;) {
+    co_await TimeCountDownADay();
+    Scenes::Current().Load(GameConstant::MAIN_UI);
+  }
+}
+
+/// Takes at least a second. So the countdown begun at 23:59:59 ends at 00:00:00, and the menu loads twice.
+Routine TimeManager::TimeCountDownADay() {
+  const int64_t remaining = TimeUtils::NextMidNightTimeStamp(GetCurrentTime()) - GetCurrentTime();
+  int tick = 0;
+  do {
+    co_await Seconds(1);
+    currentTime += TimeSpan(1);
+    DataPlayer::GetModule<PlayerMoney>().AddStaminaPerTimeInterval(GetCurrentTime());
+    DataPlayer::GetModule<PlayerTime>().SetLastTimeOnlineWithTimeInterval(++tick, GetCurrentTime());
+  } while (tick < remaining);
+}
+
+}  // namespace mergehold

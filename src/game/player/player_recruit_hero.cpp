@@ -1,0 +1,43 @@
+#include "game/player/player_recruit_hero.h"
+
+#include "game/config/economy_tables.h"
+#include "game/config/load_resource_controller.h"
+#include "game/player/player_time.h"
+
+namespace mergehold {
+
+void PlayerRecruitData::Describe(Fields<PlayerRecruitData>& fields) {
+  fields.IgnoreUnknown();
+  fields.Optional("0", &PlayerRecruitData::lastTime);
+  fields.Optional("1", &PlayerRecruitData::recruitType);
+  fields.Optional("2", &PlayerRecruitData::isSuccess);
+  fields.Optional("3", &PlayerRecruitData::idHero);
+  fields.Optional("4", &PlayerRecruitData::upgradeAdditive);
+  fields.Optional("5", &PlayerRecruitData::idTime);
+  fields.Optional("6", &PlayerRecruitData::idRate);
+}
+
+void PlayerRecruitData::AfterRead(const DataNode& node) const {
+  RequireTimeStamp(lastTime, node);
+  if (recruitType < RecruitType::None || recruitType > RecruitType::IsDoneResearching) node.Fail("the search has no such state");
+  if (upgradeAdditive < -100 || upgradeAdditive > 100) node.Fail("the success boost is no percentage");
+}
+
+PlayerRecruitHero::PlayerRecruitHero() : PlayerModule(KeyUtils::RECRUIT_DATA) {
+  if (!Load() || record_.recruitType == RecruitType::None) return;
+  // A search for a hero that the tables lack is not shown. It stays in the store until the next one begins.
+  const auto* heroes = LoadResourceController::GetRecruitDetailCharacterCollection();
+  if (!heroes->GetDetailCharacterData(record_.idHero)) record_ = {};
+}
+
+void PlayerRecruitHero::SetLastTime(int64_t time) {
+  record_.lastTime = time;
+  Save();
+}
+
+void PlayerRecruitHero::Reset() {
+  record_ = {};
+  Save();
+}
+
+}  // namespace mergehold

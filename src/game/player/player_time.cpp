@@ -1,0 +1,62 @@
+#include "game/player/player_time.h"
+
+#include "framework/util/game_constant.h"
+#include "game/clock/time_manager.h"
+#include "game/config/campaign_tables.h"
+#include "game/config/load_resource_controller.h"
+#include "game/player/player_daily_reward.h"
+#include "game/quests/player_daily_quest.h"
+
+namespace mergehold {
+
+namespace {
+
+std::optional<int64_t> ClockTime() {
+  const Handle<TimeManager> clock = TimeManager::Ins();
+  if (!clock || clock->GetCurrentTime() <= TimeUtils::kNoTime) return std::nullopt;
+  return clock->GetCurrentTime();
+}
+
+}  // namespace
+
+void RequireTimeStamp(int64_t stamp, const DataNode& node) {
+  if (stamp < -TimeUtils::kLastTime || stamp > TimeUtils::kLastTime) node.Fail("the time is out of range");
+}
+
+void PlayerTimeData::Describe(Fields<PlayerTimeData>& fields) {
+  fields.IgnoreUnknown();
+  fields.Optional("0", &PlayerTimeData::lastTimeOnline);
+}
+
+void PlayerTimeData::AfterRead(const DataNode& node) const { RequireTimeStamp(lastTimeOnline, node); }
+
+PlayerTime::PlayerTime() : PlayerModule(KeyUtils::TIME_DATA) {
+  if (!Load()) Save();
+}
+
+void PlayerTime::SetLastTimeOnline(int64_t time) {
+  DataPlayer::GetModule<PlayerDailyReward>().UpdateDailyReward(record_.lastTimeOnline, time);
+  DataPlayer::GetModule<PlayerDailyQuest>().UpdateDailyQuest(record_.lastTimeOnline, time);
+  record_.lastTimeOnline = time;
+  Save();
+}
+
+void PlayerTime::SetLastTimeOnlineWithTimeInterval(int count, int64_t time) {
+  if (count % GameConstant::TIME_INTERVAL_SAVE_TIME == 0) SetLastTimeOnline(time);
+}
+
+int64_t PlayerTime::GetCurrentTime() const { return ClockTime().value_or(record_.lastTimeOnline); }
+
+int64_t PlayerTime::GetTimeCountDownStamina() const {
+  const std::optional<int64_t> now = ClockTime();
+  if (!now) return -1;
+  const int interval = LoadResourceController::GetStaminaConfigCollection()->dataGroups.timeInterval;
+  return interval - *now % interval;
+}
+
+void PlayerTime::Add1Day() {
+  record_.lastTimeOnline -= TimeUtils::GetTimeADay();
+  Save();
+}
+
+}  // namespace mergehold
