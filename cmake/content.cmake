@@ -41,12 +41,10 @@ add_library(importer STATIC ${sources})
 target_include_directories(importer PUBLIC tools)
 target_link_libraries(importer PUBLIC framework)
 
-if(EXISTS ${PROJECT_SOURCE_DIR}/content/tables/define_collection.csv)
-  add_executable(import tools/import/main.cpp)
-  target_link_libraries(import PRIVATE importer game)
-  add_custom_target(tables
-    COMMAND import ${PROJECT_SOURCE_DIR}/content ${CONTENT_DIR} ${PROJECT_BINARY_DIR}/imported.txt
-    COMMENT "Importing tables and texts"
-    VERBATIM)
-  add_dependencies(content tables)
-endif()
+add_executable(import tools/import/main.cpp)
+target_link_libraries(import PRIVATE importer game)
+add_custom_target(tables
+  COMMAND import ${PROJECT_SOURCE_DIR}/content ${CONTENT_DIR} ${PROJECT_BINARY_DIR}/imported.txt
+  COMMENT "Importing tables and texts"
+  VERBATIM)
+add_dependencies(content tables)
