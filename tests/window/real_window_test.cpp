@@ -1,7 +1,10 @@
 #include <atomic>
 #include <csignal>
 #include <ctime>
+#include <future>
 #include <thread>
+
+#include <gmock/gmock.h>
 
 #include "engine/platform/save_file.h"
 #include "engine/platform/window.h"
@@ -67,6 +70,24 @@ TEST_F(RealWindowTest, FollowsARealMouseAndKeyboardThroughResizingAndMinimising)
   });
   window.Run();
   EXPECT_EQ(Find("field").Require<TextInput>().GetText(), "hi");
+}
+
+TEST_F(RealWindowTest, TheGameItselfStartsTakesClicksAndQuitsCleanly) {
+  const TemporaryFolder home;
+  const std::filesystem::path processId = home.Path() / "pid";
+  auto game = std::async(std::launch::async, [&] {
+    return RunShell(fmt::format("echo $$ > {}; XDG_DATA_HOME={} exec timeout 120 {} --time-url http://127.0.0.1:1/",
+                                Quoted(processId), Quoted(home.Path()), Quoted(BuiltProgram("mergehold"))));
+  });
+  const std::string id = AwaitGameWindow();
+  // The clicks go on from the loading screen well into the menu.
+  Xdotool(fmt::format("mousemove --window {} 640 360 click --repeat 16 --delay 500 1", id));
+  kill(std::stoi(ReadTextFile(processId)), SIGTERM);
+
+  const ShellResult result = game.get();
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_THAT(result.output, testing::Not(testing::HasSubstr(" error: ")));
+  EXPECT_FALSE(SaveFile(home.Path() / "mergehold/save.db").All().empty());
 }
 
 }  // namespace
