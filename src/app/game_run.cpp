@@ -30,9 +30,9 @@ void CheckScene(std::string_view scene) {
 }
 
 /// A scene that needs other managers than the game's has them in "Boot/managers_<scene>".
-const Template* ManagersOf(const std::string& scene) {
+const Template& ManagersOf(const std::string& scene) {
   const Template* own = Assets().Load<Template>(fmt::format("{}_{}", kManagers, scene));
-  return own ? own : Assets().Load<Template>(kManagers);
+  return own ? *own : Assets().Require<Template>(kManagers);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ GameRun::GameRun(const Options& options) : scene_(options.scene) {
 
 void GameRun::Boot() {
   CheckScene(scene_.empty() ? kMenuScene : scene_);
-  if (const Template* managers = ManagersOf(scene_)) Instantiate(*managers).KeepAcrossScenes();
+  Instantiate(ManagersOf(scene_)).KeepAcrossScenes();
   if (scene_.empty()) {
     Instantiate(Assets().Require<Template>(kLoadingScreen));
   } else {
