@@ -23,3 +23,9 @@ add_custom_command(OUTPUT content_checked.txt
   COMMENT "Checking templates, skeletons and behaviour trees"
   VERBATIM)
 add_custom_target(checked_content ALL DEPENDS content_checked.txt)
+
+sources_of(bench sources)
+add_executable(bench ${sources})
+target_compile_definitions(bench PRIVATE MERGEHOLD_CONTENT_DIR="${CONTENT_DIR}")
+target_link_libraries(bench PRIVATE driver benchmark::benchmark_main)
+add_dependencies(bench content)
