@@ -29,3 +29,12 @@ add_executable(bench ${sources})
 target_compile_definitions(bench PRIVATE MERGEHOLD_CONTENT_DIR="${CONTENT_DIR}")
 target_link_libraries(bench PRIVATE driver benchmark::benchmark_main)
 add_dependencies(bench content)
+
+add_library(local_server STATIC tools/local_services/server.cpp)
+target_include_directories(local_server PUBLIC tools)
+target_link_libraries(local_server PUBLIC engine PkgConfig::HTTPLIB)
+
+add_executable(local_services tools/local_services/main.cpp)
+target_link_libraries(local_services PRIVATE local_server)
+target_compile_definitions(local_services PRIVATE
+  MERGEHOLD_GIFT_CODES="${PROJECT_SOURCE_DIR}/tools/local_services/gift_codes.json")

@@ -25,7 +25,7 @@ add_test_folder(engine engine PkgConfig::HTTPLIB)
 
 add_test_folder(framework importer)
 
-add_test_folder(game game PkgConfig::HTTPLIB)
+add_test_folder(game game local_server)
 
 # These play the whole game.
 file(GLOB scenario_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests

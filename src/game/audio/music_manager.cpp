@@ -38,11 +38,7 @@ void MusicManager::Describe(Fields<MusicManager>& fields) {
 }
 
 void MusicManager::OnCreate() {
-  if (!ClaimInstance()) {
-    Object().Destroy();
-    return;
-  }
-  Object().KeepAcrossScenes();
+  if (!ClaimPersistentInstance()) return Object().Destroy();
   SetAudioActive();
   OnPlayMusic(MusicType::M_BATTLE_PVP);
 }
@@ -56,13 +52,17 @@ void MusicManager::OnPlayMusic(MusicType musicType) {
   audioBG->Play();
 }
 
-void MusicManager::SetAudioActive() { audioBG->SetMuted(!DataPlayer::GetModule<PlayerSetting>().IsOpenMusic()); }
+void MusicManager::SetAudioActive() {
+  audioBG->SetMuted(!DataPlayer::GetModule<PlayerSetting>().IsOpenMusic());
+}
 
-void MusicManager::FadeSoundOn(Handle<AudioSource> audioSrc, float fadeTime, float minVolume, float maxVolume) {
+void MusicManager::FadeSoundOn(Handle<AudioSource> audioSrc, float fadeTime, float minVolume,
+                               float maxVolume) {
   StartRoutine(FadeIn(audioSrc, fadeTime, minVolume, maxVolume));
 }
 
-void MusicManager::FadeSoundOff(Handle<AudioSource> audioSrc, float fadeTime, float minVolume, float maxVolume) {
+void MusicManager::FadeSoundOff(Handle<AudioSource> audioSrc, float fadeTime, float minVolume,
+                                float maxVolume) {
   StartRoutine(FadeOut(audioSrc, fadeTime, minVolume, maxVolume));
 }
 

@@ -8,14 +8,12 @@
 
 namespace mergehold {
 
-void SoundManager::Describe(Fields<SoundManager>& fields) { fields.Required("audioFX", &SoundManager::audioFX); }
+void SoundManager::Describe(Fields<SoundManager>& fields) {
+  fields.Required("audioFX", &SoundManager::audioFX);
+}
 
 void SoundManager::OnCreate() {
-  if (!ClaimInstance()) {
-    Object().Destroy();
-    return;
-  }
-  Object().KeepAcrossScenes();
+  if (!ClaimPersistentInstance()) return Object().Destroy();
   SetAudioActive();
   ScreenHooks::Current().playOpenSound.Connect(this, [this] { OnPlaySoundUI(SoundUI::SFX_UI_POPUP_OPEN); });
   ScreenHooks::Current().playCloseSound.Connect(this, [this] { OnPlaySoundUI(SoundUI::SFX_UI_POPUP_CLOSE); });
@@ -26,10 +24,13 @@ void SoundManager::OnPlaySoundUI(SoundUI playSoundType) {
 }
 
 void SoundManager::OnPlaySoundGamePlay(SoundGamePlay playSoundType) {
-  if (playSoundType != SoundGamePlay::NONE) audioFX->PlayOneShot(LoadResourceController::GetSoundGamePlay(playSoundType));
+  if (playSoundType != SoundGamePlay::NONE)
+    audioFX->PlayOneShot(LoadResourceController::GetSoundGamePlay(playSoundType));
 }
 
-void SoundManager::SetAudioActive() { audioFX->SetMuted(!DataPlayer::GetModule<PlayerSetting>().IsOpenSound()); }
+void SoundManager::SetAudioActive() {
+  audioFX->SetMuted(!DataPlayer::GetModule<PlayerSetting>().IsOpenSound());
+}
 
 void SoundManager::StopAllSound() { audioFX->Stop(); }
 

@@ -21,12 +21,8 @@ void ReportLogin() { PublisherService::NotifyListener(LoginListenerData(1)); }
 }  // namespace
 
 void TimeManager::OnCreate() {
-  if (!ClaimInstance()) {
-    Object().Destroy();
-    return;
-  }
+  if (!ClaimPersistentInstance()) return Object().Destroy();
   ReportLogin();
-  Object().KeepAcrossScenes();
   DataPlayer::GetModule<PlayerTime>();
   UpdateTime();
 }
@@ -35,7 +31,9 @@ void TimeManager::OnPause(bool paused) {
   if (paused) RecordTime();
 }
 
-int64_t TimeManager::GetCurrentTime() const { return check ? TimeUtils::TotalSecondTimeStamp(currentTime) : -1; }
+int64_t TimeManager::GetCurrentTime() const {
+  return check ? TimeUtils::TotalSecondTimeStamp(currentTime) : -1;
+}
 
 void TimeManager::Add1Day() { DataPlayer::GetModule<PlayerTime>().Add1Day(); }
 
@@ -56,7 +54,8 @@ void TimeManager::GetTime(size_t source) {
     if (const std::optional<DateTime> time = TimeUtils::ParseHttpDate(reply.Header("date"))) {
       CallAfter(kSecondsBeforeTakingTime, [this, time] { SaveTime(*time); });
     } else {
-      Log::Warning("{} sent no usable date, so the time stays unknown", GameSettings::Current().timeUrls[source]);
+      Log::Warning("{} sent no usable date, so the time stays unknown",
+                   GameSettings::Current().timeUrls[source]);
     }
   };
   Runtime::Get<HttpClient>().Send(this, {.url = urls[source], .maxReplyBytes = kMaxPageBytes}, onReply);
