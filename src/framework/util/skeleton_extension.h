@@ -14,4 +14,10 @@ inline bool CheckIfAnimationExists(const SkeletonAnimation* skeleton, std::strin
   return skeleton && skeleton->Data() && skeleton->Data()->FindAnimation(animationName);
 }
 
+/// By name, so `animation` may come from another rig.
+inline bool CheckIfAnimationExists(const SkeletonAnimation* skeleton,
+                                   const SkeletonData::Animation& animation) {
+  return CheckIfAnimationExists(skeleton, animation.name);
+}
+
 }  // namespace mergehold::SkeletonExtension
