@@ -32,7 +32,6 @@ class RollController : public Component, public SingleInstance<RollController> {
   void OnCreate() override;
   void Drag();
   void OnDrop(RollSlot& drop);
-  void Sell();
   bool TryMerge(RollSlot& into, RollSlot& from);
   void Settle(RollSlot& slot);
   void CheckTutorial() const;

@@ -1,0 +1,10 @@
+// The components of the merge board that templates may name.
+#pragma once
+
+namespace mergehold {
+
+class ComponentTypes;
+
+void AddBoardComponents(ComponentTypes& types);
+
+}  // namespace mergehold
