@@ -1,5 +1,6 @@
 #include "app/layers.h"
 
+#include "battle/components.h"
 #include "engine/assets/template.h"
 #include "engine/components.h"
 #include "framework/components.h"
@@ -15,6 +16,7 @@ void WireLayers() {
   AddFrameworkComponents(types);
   AddGameComponents(types);
   AddWidgetComponents(types);
+  AddBattleComponents(types);
   AddScreenComponents(types);
 }
 

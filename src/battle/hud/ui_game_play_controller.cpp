@@ -4,7 +4,7 @@
 #include "battle/flow/game_play_controller.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "framework/localization/localization.h"
+#include "framework/localization/letter_case.h"
 #include "framework/scenes/ui_loading.h"
 #include "framework/ui/ui_frame.h"
 #include "framework/util/event_dispatcher.h"
@@ -77,7 +77,7 @@ Routine UIGamePlayController::CountDown(std::function<void()> spawnEnemy) {
 
 Routine UIGamePlayController::OnInit(int round) {
   if (round > 1) co_await ShowSecondsLeft(timeRoundText, std::string(), kSecondsBetweenRounds);
-  roundText->SetText(ToUpper(fmt::format("{} {}", kRound(), round)));
+  roundText->SetText(ToUpperCase(fmt::format("{} {}", kRound(), round)));
   roundText->Object().SetActive(true);
 }
 

@@ -6,17 +6,19 @@
 namespace mergehold {
 namespace {
 
+constexpr std::string_view kReactiveSequence = "ReactiveSequence";
+
 /// The status on which a composite of that name goes on to its next child; none for a leaf's name.
 std::optional<TaskStatus> GoesOnAfter(std::string_view task) {
-  if (task == "Sequence") return TaskStatus::Success;
+  if (task == "Sequence" || task == kReactiveSequence) return TaskStatus::Success;
   if (task == "Selector") return TaskStatus::Failure;
   return std::nullopt;
 }
 
 class Composite : public Task {
  public:
-  Composite(TaskStatus goesOnAfter, const std::vector<BehaviourTreeData>& children)
-      : goesOnAfter_(goesOnAfter) {
+  Composite(TaskStatus goesOnAfter, bool reactive, const std::vector<BehaviourTreeData>& children)
+      : goesOnAfter_(goesOnAfter), reactive_(reactive) {
     for (const BehaviourTreeData& child : children) children_.push_back(child.Build());
   }
 
@@ -28,12 +30,13 @@ class Composite : public Task {
   TaskStatus OnTick() override {
     TaskStatus status = goesOnAfter_;
     while (next_ < children_.size() && (status = children_[next_]->OnTick()) == goesOnAfter_) ++next_;
-    if (status != TaskStatus::Running) next_ = 0;
+    if (reactive_ || status != TaskStatus::Running) next_ = 0;
     return status;
   }
 
  private:
   TaskStatus goesOnAfter_;
+  bool reactive_;
   std::vector<std::unique_ptr<Task>> children_;
   size_t next_ = 0;
 };
@@ -61,7 +64,9 @@ void BehaviourTreeData::AfterRead(const DataNode& node) const {
 }
 
 std::unique_ptr<Task> BehaviourTreeData::Build() const {
-  if (const auto status = GoesOnAfter(task)) return std::make_unique<Composite>(*status, children);
+  if (const auto status = GoesOnAfter(task)) {
+ return std::make_unique<Composite>(*status, task == kReactiveSequence, children);
+}
   return Runtime::Get<TaskTypes>().Find(task)();
 }
 

@@ -3,7 +3,8 @@
 //   { "task": "Sequence", "children": [{ "task": "SkillAction" }, { "task": "AttackAction" }] }
 //
 // A "Sequence" goes on to its next child after a success, a "Selector" after a failure. Both come back to
-// a running child on the next tick.
+// a running child on the next tick. A "ReactiveSequence" begins every tick with its first child, so that an
+// earlier child takes over from a later one.
 #pragma once
 
 #include "engine/scene/component.h"
