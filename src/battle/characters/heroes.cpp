@@ -173,11 +173,10 @@ Routine Ally20005::Slow(std::vector<ThisUse<Enemy>> chosen) {
 }
 
 void Ally20005::SendWave(Enemy& enemy) {
-  constexpr float kFlightSeconds = 0.35f, kWaveScale = 0.6f;
+  constexpr float kFlightSeconds = 0.35f;
   SceneObject* wave = Effects().GetObjectPooling(EffectType::Visual_Hero, kBlue);
   if (!wave) return;
   enemy.SetSlow(true);
-  wave->SetScale(kWaveScale);
   wave->SetPosition(hand->Position());
 
   // The wave lands even if the witch is sold meanwhile, or the enemy would count as slowed for good.
