@@ -7,6 +7,7 @@
 #include "battle/flow/generator.h"
 #include "battle/flow/random_point.h"
 #include "engine/render/presenter.h"
+#include "game/config/battle_tables.h"
 #include "playtest/driver.h"
 
 namespace mergehold {
