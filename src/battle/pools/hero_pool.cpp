@@ -45,10 +45,15 @@ bool HeroPool::IsFree(const Character& fighter) const {
 void HeroPoolExtension::ReturnPool(Character* character, bool needTime) {
   if (!character) return;
   if (needTime) {
-    CallAfter(character->Use(), kReturnSeconds, [character] { character->OnResetData(); });
+    StartRoutine(character->Use(), DoAction([character] { character->OnResetData(); }, kReturnSeconds));
   } else {
     character->OnResetData();
   }
+}
+
+Routine HeroPoolExtension::DoAction(std::function<void()> action, float time) {
+  co_await Seconds(time);
+  if (action) action();
 }
 
 }  // namespace mergehold

@@ -31,6 +31,8 @@ inline constexpr float kReturnSeconds = 2;
 
 /// Resets the fighter now, or with `needTime` after `kReturnSeconds`, unless it has been reset by then.
 void ReturnPool(Character* character, bool needTime);
+/// Waits `time` seconds, then runs `action` if there is one.
+Routine DoAction(std::function<void()> action, float time);
 
 }  // namespace HeroPoolExtension
 }  // namespace mergehold
