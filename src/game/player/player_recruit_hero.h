@@ -39,8 +39,6 @@ class PlayerRecruitHero : public PlayerModule<PlayerRecruitData> {
   void SetUpgradeAdditive(int points) { record_.upgradeAdditive = points; }
   void SetIdTime(int id) { record_.idTime = id; }
   void SetIdRate(int id) { record_.idRate = id; }
-  /// For a research that has not begun, whose start is still being previewed.
-  void SetLastTimeUnsaved(int64_t time) { record_.lastTime = time; }
 
   void SetLastTime(int64_t time);
   void Reset();
