@@ -5,7 +5,7 @@
 
 namespace mergehold {
 
-/// Both are raised only while the saved step is `kMergeStep`.
+/// They are raised only while the saved step is `kMergeStep`.
 struct BoardHooks {
   /// The tutorial's last step. Until it is done, the battle does not start by itself.
   static constexpr int kMergeStep = 4;
@@ -16,6 +16,8 @@ struct BoardHooks {
   Signal<> readyToMerge;
   /// A drag has begun on a slot, be it empty or not.
   Signal<> dragBegan;
+  /// After a press of the roll button, the wallet cannot pay for another roll.
+  Signal<> outOfRolls;
 };
 
 }  // namespace mergehold

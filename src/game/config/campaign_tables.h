@@ -17,6 +17,11 @@ enum class StageState { Completed, Opening, Lock };
 enum class MapState { Completed, Opening, Lock };
 enum class ModeState { Completed, Opening, Lock, CommingSoon };
 
+constexpr auto EnumNames(StageState) {
+  using enum StageState;
+  return std::to_array<EnumName>({{"Completed", Completed}, {"Opening", Opening}, {"Lock", Lock}});
+}
+
 struct CampaignStageData {
   static void Describe(Fields<CampaignStageData>& fields);
   static constexpr int GetStageIndex(int stageId) { return stageId % kStageIdsPerMap; }

@@ -1,0 +1,13 @@
+#include "screens/services/components.h"
+
+#include "engine/assets/template.h"
+#include "screens/services/ads_manager.h"
+#include "screens/services/tracking_manager.h"
+
+namespace mergehold {
+
+void AddServiceComponents(ComponentTypes& types) {
+  types.Add<AdsManager, TrackingManager, AnalyticsEventButton>();
+}
+
+}  // namespace mergehold

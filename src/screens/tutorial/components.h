@@ -1,0 +1,10 @@
+// The components of the tutorial, as templates name them.
+#pragma once
+
+namespace mergehold {
+
+class ComponentTypes;
+
+void AddTutorialComponents(ComponentTypes& types);
+
+}  // namespace mergehold
