@@ -6,6 +6,7 @@
 #include "framework/components.h"
 #include "game/components.h"
 #include "screens/components.h"
+#include "standins/components.h"
 #include "widgets/components.h"
 
 namespace mergehold {
@@ -18,6 +19,9 @@ void WireLayers() {
   AddWidgetComponents(types);
   AddBattleComponents(types);
   AddScreenComponents(types);
+  AddStandInComponents(types);
+
+  ProvideStandInServices();
 }
 
 }  // namespace mergehold

@@ -1,5 +1,10 @@
 #include "screens/components.h"
 
+#include "screens/campaign/components.h"
+#include "screens/home/components.h"
+#include "screens/lineup/components.h"
+#include "screens/services/components.h"
+#include "screens/tutorial/components.h"
 #include "screens/giftcode/components.h"
 #include "screens/inventory/components.h"
 #include "screens/popups/components.h"
@@ -10,6 +15,11 @@ namespace mergehold {
 
 void AddScreenComponents(ComponentTypes& types) {
   AddRecruitComponents(types);
+  AddHomeComponents(types);
+  AddCampaignComponents(types);
+  AddLineUpComponents(types);
+  AddTutorialComponents(types);
+  AddServiceComponents(types);
   AddPopupComponents(types);
   AddGiftCodeComponents(types);
   AddInventoryComponents(types);

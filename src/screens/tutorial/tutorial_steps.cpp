@@ -103,7 +103,6 @@ void TutorialStep4::OnSuccess() {
 
 void FinishTutorial() {
   SaveStepAfter(TutorialStep::Merge);
-  GamePlayController::instance()->processController->InitData();
 }
 
 }  // namespace mergehold
