@@ -1,5 +1,6 @@
 #include "screens/home/bottom_bar.h"
 
+#include "engine/assets/asset_store.h"
 #include "framework/ui/ui_frame.h"
 #include "framework/ui/window_controller.h"
 #include "game/config/r.h"
