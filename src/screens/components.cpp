@@ -1,15 +1,16 @@
 #include "screens/components.h"
 
 #include "screens/campaign/components.h"
-#include "screens/home/components.h"
-#include "screens/lineup/components.h"
-#include "screens/services/components.h"
-#include "screens/tutorial/components.h"
+#include "screens/daily/components.h"
 #include "screens/giftcode/components.h"
+#include "screens/home/components.h"
 #include "screens/inventory/components.h"
+#include "screens/lineup/components.h"
 #include "screens/popups/components.h"
 #include "screens/recruit/components.h"
+#include "screens/services/components.h"
 #include "screens/settings/components.h"
+#include "screens/tutorial/components.h"
 
 namespace mergehold {
 
@@ -21,6 +22,7 @@ void AddScreenComponents(ComponentTypes& types) {
   AddTutorialComponents(types);
   AddServiceComponents(types);
   AddPopupComponents(types);
+  AddDailyComponents(types);
   AddGiftCodeComponents(types);
   AddInventoryComponents(types);
   AddSettingsComponents(types);

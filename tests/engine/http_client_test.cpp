@@ -1,13 +1,11 @@
 #include <atomic>
 #include <future>
-#include <thread>
-
-#include <httplib.h>
 
 #include "engine/assets/scenes.h"
 #include "engine/platform/curl_client.h"
 #include "engine/scene/world.h"
 #include "support/engine_test.h"
+#include "support/loopback_server.h"
 
 namespace mergehold {
 namespace {
@@ -17,33 +15,14 @@ using httplib::Response;
 
 class HttpClientTest : public EngineTest {
  protected:
-  HttpClientTest() {
-    Runtime::Provide<HttpClient>(MakeCurlClient());
-    server_.Get("/echo", [](const Request& request, Response& response) {
-      response.set_header("X-Answer", request.get_header_value("X-Question"));
-      response.set_content(std::string(100, 'x'), "text/plain");
-    });
-    server_.Get("/moved", [](const Request&, Response& response) { response.set_redirect("/echo"); });
-    server_.Get("/slow", [this, released = release_.get_future().share()](const Request&, Response&) {
-      slowArrived = true;
-      released.wait();
-    });
-    server_.Post("/form", [](const Request& request, Response& response) {
-      response.set_content(request.get_param_value("a b") + "|" + request.get_param_value("code"), "text/plain");
-    });
-    port = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::yield();
-  }
+  HttpClientTest() { Runtime::Provide<HttpClient>(MakeCurlClient()); }
 
   ~HttpClientTest() override {
     runtime.reset();
     release_.set_value();
-    server_.stop();
-    thread_.join();
   }
 
-  std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", port, path); }
+  std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", Port(), path); }
   static HttpClient& Client() { return Runtime::Get<HttpClient>(); }
 
   void StepUntil(const std::function<bool()>& condition) const {
@@ -63,18 +42,35 @@ class HttpClientTest : public EngineTest {
     return *reply;
   }
 
-  int port = 0;
+  int Port() const { return server_.Port(); }
+
   std::atomic<bool> slowArrived = false;
 
  private:
-  httplib::Server server_;
+  void AddRoutes(httplib::Server& routes) {
+    routes.Get("/echo", [](const Request& request, Response& response) {
+      response.set_header("X-Answer", request.get_header_value("X-Question"));
+      response.set_content(std::string(100, 'x'), "text/plain");
+    });
+    routes.Get("/moved", [](const Request&, Response& response) { response.set_redirect("/echo"); });
+    routes.Get("/slow", [this, released = release_.get_future().share()](const Request&, Response&) {
+      slowArrived = true;
+      released.wait();
+    });
+    routes.Post("/form", [](const Request& request, Response& response) {
+      response.set_content(request.get_param_value("a b") + "|" + request.get_param_value("code"),
+                           "text/plain");
+    });
+  }
+
   std::promise<void> release_;
-  std::thread thread_;
+  LoopbackServer server_{std::bind_front(&HttpClientTest::AddRoutes, this)};
 };
 
 TEST_F(HttpClientTest, GetCarriesHeadersBothWaysAndFollowsRedirects) {
   for (const char* path : {"/echo", "/moved"}) {
-    const HttpResponse reply = Fetch({.url = Url(path), .headers = {{"X-Question", "why"}}, .maxReplyBytes = 100});
+    const HttpResponse reply =
+        Fetch({.url = Url(path), .headers = {{"X-Question", "why"}}, .maxReplyBytes = 100});
     EXPECT_TRUE(reply.Succeeded()) << reply.error;
     EXPECT_EQ(reply.Header("x-answer"), "why");
     EXPECT_EQ(reply.Header("location"), "");

@@ -1,11 +1,10 @@
-#include <httplib.h>
-
 #include "engine/platform/curl_client.h"
 #include "game/bootstrap/game_settings.h"
 #include "game/clock/time_manager.h"
 #include "game/player/player_time.h"
-#include "local_services/server.h"
 #include "game_test.h"
+#include "local_services/server.h"
+#include "support/loopback_server.h"
 
 namespace mergehold {
 namespace {
@@ -41,9 +40,9 @@ struct CountingClient : HttpClient {
 
 class NetworkTest : public GameTest {
  protected:
-  NetworkTest() {
-    const auto serve = [this](const char* path, int status, const char* date) {
-      server_.Get(path, [=](const httplib::Request&, httplib::Response& response) {
+  static void AddRoutes(httplib::Server& routes) {
+    const auto serve = [&](const char* path, int status, const char* date) {
+      routes.Get(path, [=](const httplib::Request&, httplib::Response& response) {
         response.status = status;
         response.set_header("Date", date);
       });
@@ -51,18 +50,13 @@ class NetworkTest : public GameTest {
     serve("/ten", 200, "Mon, 01 Jan 2024 10:00:00 GMT");
     serve("/broken", 500, "Mon, 01 Jan 2024 05:00:00 GMT");
     serve("/garbled", 200, "yesterday");
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::yield();
   }
 
-  ~NetworkTest() override {
-    runtime.reset();
-    server_.stop();
-    thread_.join();
-  }
+  ~NetworkTest() override { runtime.reset(); }
 
-  std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", port_, path); }
+  std::string Url(std::string_view path) const {
+    return fmt::format("http://127.0.0.1:{}{}", server_.Port(), path);
+  }
 
   /// Launches on a new save, and answers the clock's time once the fetch is over.
   int64_t FetchTime(std::vector<std::string> urls) {
@@ -80,16 +74,17 @@ class NetworkTest : public GameTest {
   }
 
  private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
+  LoopbackServer server_{AddRoutes};
 };
 
 TEST_F(NetworkTest, OnlyAnHttpErrorLeadsToTheSecondSource) {
   const TimeZone zone("GMT0");
   const std::string refused = "http://127.0.0.1:1/";
-  const std::tuple<std::string, std::string, int64_t> cases[] = {{Url("/ten"), Url("/garbled"), kTenGmt}, {Url("/broken"), Url("/ten"), kTenGmt},
-      {Url("/broken"), Url("/broken"), -1}, {refused, Url("/ten"), -1}, {Url("/garbled"), Url("/ten"), -1}};
+  const std::tuple<std::string, std::string, int64_t> cases[] = {{Url("/ten"), Url("/garbled"), kTenGmt},
+                                                                 {Url("/broken"), Url("/ten"), kTenGmt},
+                                                                 {Url("/broken"), Url("/broken"), -1},
+                                                                 {refused, Url("/ten"), -1},
+                                                                 {Url("/garbled"), Url("/ten"), -1}};
   for (const auto& [first, second, time] : cases) {
     SCOPED_TRACE(first + " then " + second);
     EXPECT_EQ(FetchTime({first, second}), time);
@@ -116,9 +111,12 @@ TEST_F(NetworkTest, TheLocalServicesSetTheClock) {
 }
 
 TEST(LocalServices, RedeemsAKnownCodeOnce) {
-  const LocalServices services(Document::Parse("codes", R"({"GIFT": [{"type": 0, "id": 1, "number": 5}]})"), 0);
+  const LocalServices services(Document::Parse("codes", R"({"GIFT": [{"type": 0, "id": 1, "number": 5}]})"),
+                               0);
   httplib::Client client("http://" + services.Address());
-  const auto claim = [&client](const char* code) { return client.Post("/giftcode/claim", httplib::Params{{"code", code}}).value(); };
+  const auto claim = [&client](const char* code) {
+    return client.Post("/giftcode/claim", httplib::Params{{"code", code}}).value();
+  };
   EXPECT_EQ(claim("GIFT").body, R"({"item":[{"id":1,"number":5,"type":0}]})");
   EXPECT_EQ(claim("GIFT").status, 403);
   EXPECT_EQ(claim("").status, 404);

@@ -2,12 +2,10 @@
 
 #include "game/config/load_resource_controller.h"
 #include "game/config/stat_tables.h"
+#include "game/economy/character_resource.h"
 
 namespace mergehold::inline GiftCode {
 namespace {
-
-/// The keep has stats too, but no place in the roster.
-constexpr int kKeepId = 200001;
 
 bool Exists(const Reward& reward) {
   using namespace LoadResourceController;
@@ -17,7 +15,8 @@ bool Exists(const Reward& reward) {
     case ResourceType::ItemType:
       return GetItemStat()->GetItemStatDataWithItemId(reward.resId) != nullptr;
     case ResourceType::CharacterType:
-      return reward.resId != kKeepId &&
+      // The keep has stats too, but no place in the roster.
+      return reward.resId != CharacterId::kTarget &&
              GetCharacterStat()->GetItemStatDataWithItemId(reward.resId) != nullptr;
   }
   return false;

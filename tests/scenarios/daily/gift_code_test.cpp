@@ -1,0 +1,187 @@
+#include <mutex>
+#include <semaphore>
+
+#include "engine/assets/scenes.h"
+#include "engine/ui/text_input.h"
+#include "game/bootstrap/game_settings.h"
+#include "scenarios/daily/menu_test.h"
+#include "screens/giftcode/gift_code_client.h"
+#include "support/loopback_server.h"
+
+namespace mergehold {
+namespace {
+
+constexpr Reward kCoins{ResourceType::MoneyType, MoneyType::Coin, 700};
+
+/// A list that opens with a sound entry, so that crediting part of a bad reply would show.
+std::string CoinsAnd(std::string_view more = {}) {
+  return fmt::format(R"({{"item":[{{"id":0,"number":700,"type":0}}{}{}]}})", more.empty() ? "" : ",", more);
+}
+
+class GiftCodeTest : public MenuTest {
+ protected:
+  GiftCodeTest() {
+    options.giftCodeHost = fmt::format("127.0.0.1:{}", server_.Port());
+    Start();
+    Tap("free_gift");
+  }
+  ~GiftCodeTest() override {
+    Quit();
+    Release();
+  }
+
+  void Answer(int status, std::string body) {
+    const std::scoped_lock lock(mutex_);
+    status_ = status;
+    body_ = std::move(body);
+  }
+  std::vector<httplib::Params> Forms() {
+    const std::scoped_lock lock(mutex_);
+    return forms_;
+  }
+  /// Lets the server answer one request, now or when it comes.
+  void Release() { released_.release(); }
+
+  TextInput& Field() const { return Find("input_field").Require<TextInput>(); }
+  void Send(std::string code) {
+    Field().SetText("");
+    Click("input_field");
+    Type(std::move(code));
+    Click("on_click_btn");
+  }
+  void Claim(std::string code) {
+    Release();
+    Send(std::move(code));
+  }
+
+ private:
+  void Serve(const httplib::Request& request, httplib::Response& response) {
+    released_.acquire();
+    const std::scoped_lock lock(mutex_);
+    forms_.push_back(request.params);
+    response.status = status_;
+    response.set_content(body_, "application/json");
+  }
+
+  std::counting_semaphore<> released_{0};
+  std::mutex mutex_;
+  int status_ = 200;
+  std::string body_ = CoinsAnd();
+  std::vector<httplib::Params> forms_;
+  LoopbackServer server_{[this](httplib::Server& routes) {
+    routes.Post("/giftcode/claim", std::bind_front(&GiftCodeTest::Serve, this));
+  }};
+};
+
+TEST_F(GiftCodeTest, AClaimSendsTheFormAndCreditsTheSummedRewards) {
+  Answer(200, CoinsAnd(R"({"id":1001,"number":2,"type":1,"note":"hi"},{"id":0,"number":50,"type":0},
+                          {"id":20010,"number":1,"type":2},{"id":20009,"number":0,"type":2})"));
+  const Reward rewards[] = {{ResourceType::MoneyType, MoneyType::Coin, 750},
+                            {ResourceType::ItemType, 1001, 2},
+                            {ResourceType::CharacterType, 20010, 1}};
+  const Holdings paid = Plus(Owned(), rewards);
+  Claim(" a&b=c +%é\u3000 ");
+  DismissRewards(rewards);
+  EXPECT_EQ(Field().GetText(), "");
+
+  Restart();
+  EXPECT_EQ(Owned(), paid);
+
+  Answer(404, "");
+  Tap("free_gift");
+  Claim("   ");
+  Until(5, "!! ERROR: 404");
+  const auto form = [](const char* user, const char* code) {
+    return httplib::Params{{"game_id", "6"}, {"login_provider", "0"}, {"user_id", user}, {"code", code}};
+  };
+  EXPECT_EQ(Forms(), std::vector({form("id: 1", "a&b=c +%é"), form("id: 2", "")}));
+}
+
+TEST_F(GiftCodeTest, ABadReplyCreditsNothing) {
+  const std::string unsound[] = {
+      "",
+      "<html>",
+      "[]",
+      "{}",
+      R"({"item":null})",
+      R"({"item":{"id":0,"number":1,"type":0}})",
+      std::string(5000, '['),
+      CoinsAnd("null"),
+      CoinsAnd(R"({"number":1,"type":0})"),
+      CoinsAnd(R"({"id":0,"number":"many","type":0})"),
+      CoinsAnd(R"({"id":0,"number":4294967297,"type":0})"),
+      CoinsAnd(R"({"id":0,"number":-1,"type":0})"),
+      CoinsAnd(R"({"id":0,"number":1,"type":3})"),
+      CoinsAnd(R"({"id":-1,"number":1,"type":0})"),
+      CoinsAnd(R"({"id":77,"number":1,"type":0})"),
+      CoinsAnd(R"({"id":9999,"number":1,"type":1})"),
+      CoinsAnd(R"({"id":10001,"number":1,"type":2})"),
+      CoinsAnd(R"({"id":200001,"number":1,"type":2})"),
+      CoinsAnd(R"({"id":1001,"number":2147483647,"type":1})"),
+      CoinsAnd(R"({"id":1001,"number":60,"type":1},{"id":1002,"number":60,"type":1})"),
+  };
+  std::vector<std::tuple<int, std::string, std::string_view>> cases = {{403, CoinsAnd(), "!! ERROR: 403"},
+                                                                       {201, CoinsAnd(), "!! ERROR: 201"}};
+  for (const std::string& body : unsound) cases.emplace_back(200, body, "Something wrong");
+
+  const Holdings before = Owned();
+  for (const auto& [status, body, message] : cases) {
+    SCOPED_TRACE(body.substr(0, 120));
+    Answer(status, body);
+    Claim("CODE");
+    Until(5, message);
+    EXPECT_EQ(Owned(), before);
+    EXPECT_EQ(Field().GetText(), "");
+    Wait(1.1f);
+  }
+}
+
+TEST_F(GiftCodeTest, OnlyOneToFortyUtf16UnitsAreSent) {
+  const std::pair<std::string, std::string_view> refused[] = {
+      {"", "Error Syntax."},
+      {std::string(40, 'x') + " ", "Too short or too long."},
+      {std::string(39, 'x') + "\U0001F381", "Too short or too long."}};
+  for (const auto& [code, message] : refused) {
+    Send(code);
+    Expect(message);
+    Wait(1.1f);
+  }
+  EXPECT_FALSE(Prefs().Has("id"));
+
+  Claim(std::string(39, 'x') + "é");
+  DismissRewards({&kCoins, 1});
+}
+
+TEST_F(GiftCodeTest, AReplyIsCreditedOnceWhenThePanelAndItsSceneAreGone) {
+  const Holdings paid = Plus(Owned(), {&kCoins, 1});
+  const Handle<TextInput> field = &Field();
+  Send("LATE");
+  Scenes::Current().Load("UIScene");
+  Step(2);
+  ASSERT_FALSE(field);
+
+  Release();
+  DismissRewards({&kCoins, 1});
+  Restart();
+  EXPECT_EQ(Owned(), paid);
+}
+
+TEST_F(GiftCodeTest, AServerThatHangsLeavesTheGamePlayableAndTheCodeInTheField) {
+  Send("SLOW");
+  Tap("close_btn");
+  Tap("free_gift");
+  Until(60, "Server not response");
+  EXPECT_EQ(Field().GetText(), "SLOW");
+}
+
+TEST_F(GiftCodeTest, AHostWithoutAPortGetsTheDefaultOne) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"gifts.example", "gifts.example:8011"}, {"[::1]", "[::1]:8011"}, {"[::1]:90", "[::1]:90"}};
+  for (const auto& [host, authority] : cases) {
+    GameSettings::Current().giftCodeHost = host;
+    EXPECT_EQ(GiftCodeHttpClient::serverLocalUrl(), "http://" + authority + "/giftcode/claim");
+  }
+}
+
+}  // namespace
+}  // namespace mergehold
