@@ -20,6 +20,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// Reads a copy of the save, since the running game lets nobody else open the file itself.
+int SavedTutorialStep(const std::filesystem::path& save) {
+  const TemporaryFolder folder;
+  std::error_code notWrittenYet;
+  std::filesystem::copy(save.parent_path(), folder.Path(), notWrittenYet);
+  const std::string record = SaveFile(folder.Path() / save.filename()).GetString("TUTORIAL");
+  return record.empty() ? 1 : ReadAs<std::map<int, int>>(Document::Parse("TUTORIAL", record).Root()).at(0);
+}
+
 class RealWindowTest : public ScenarioTest {
  protected:
   VirtualDisplay display;
@@ -42,7 +51,9 @@ TEST_F(RealWindowTest, FollowsARealMouseAndKeyboardThroughResizingAndMinimising)
   Window window(Window::Kind::OnDisplay, "Mergehold", {1280, 720});
   const std::jthread player([&] {
     const std::string id = AwaitGameWindow();
-    const auto click = [&](int x, int y) { Xdotool(fmt::format("mousemove --window {} {} {} click 1", id, x, y)); };
+    const auto click = [&](int x, int y) {
+      Xdotool(fmt::format("mousemove --window {} {} {} click 1", id, x, y));
+    };
     click(640, 160);
     EXPECT_TRUE(Eventually([&] { return clicks == 1; }));
 
@@ -72,22 +83,42 @@ TEST_F(RealWindowTest, FollowsARealMouseAndKeyboardThroughResizingAndMinimising)
   EXPECT_EQ(Find("field").Require<TextInput>().GetText(), "hi");
 }
 
-TEST_F(RealWindowTest, TheGameItselfStartsTakesClicksAndQuitsCleanly) {
+TEST_F(RealWindowTest, ARealMouseLeadsFromLaunchIntoTheFirstBattle) {
+  // A rehearsal without a window shows where the buttons are.
+  std::vector<Vec2> buttons;
+  Start();
+  for (const char* name : {"play_campaign_button", "fight_button", "roll_btn"}) {
+    UntilReachable(10, name);
+    Wait(1);
+    buttons.push_back(PointOn(name));
+    Click(name);
+  }
+  Quit();
+
   const TemporaryFolder home;
+  const std::filesystem::path save = home.Path() / "mergehold/save.db";
   const std::filesystem::path processId = home.Path() / "pid";
   auto game = std::async(std::launch::async, [&] {
-    return RunShell(fmt::format("echo $$ > {}; XDG_DATA_HOME={} exec timeout 120 {} --time-url http://127.0.0.1:1/",
-                                Quoted(processId), Quoted(home.Path()), Quoted(BuiltProgram("mergehold"))));
+    return RunShell(
+        fmt::format("echo $$ > {}; XDG_DATA_HOME={} exec timeout 120 {} --time-url http://127.0.0.1:1/",
+                    Quoted(processId), Quoted(home.Path()), Quoted(BuiltProgram("mergehold"))));
   });
   const std::string id = AwaitGameWindow();
-  // The clicks go on from the loading screen well into the menu.
-  Xdotool(fmt::format("mousemove --window {} 640 360 click --repeat 16 --delay 500 1", id));
+  // Each button is clicked until the game has saved the tutorial step that follows it.
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    EXPECT_TRUE(Eventually([&] {
+      Xdotool(fmt::format("mousemove --window {} {:.0f} {:.0f} click 1 sleep 0.4", id, buttons[i].x,
+                          buttons[i].y));
+      return SavedTutorialStep(save) >= static_cast<int>(i) + 2;
+    })) << "button "
+        << i;
+  }
   kill(std::stoi(ReadTextFile(processId)), SIGTERM);
 
   const ShellResult result = game.get();
   EXPECT_EQ(result.exitCode, 0) << result.output;
   EXPECT_THAT(result.output, testing::Not(testing::HasSubstr(" error: ")));
-  EXPECT_FALSE(SaveFile(home.Path() / "mergehold/save.db").All().empty());
+  EXPECT_EQ(SavedTutorialStep(save), 4);
 }
 
 }  // namespace

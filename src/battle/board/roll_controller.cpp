@@ -5,13 +5,11 @@
 #include "battle/pools/hero_pool.h"
 #include "engine/ui/input.h"
 #include "game/player/player_campaign.h"
-#include "game/player/player_tutorial.h"
 
 namespace mergehold {
 namespace {
 
 GamePlayController& Battle() { return *GamePlayController::instance(); }
-bool IsMergeTutorial() { return DataPlayer::GetModule<PlayerTutorial>().GetStep() == BoardHooks::kMergeStep; }
 
 /// The reset takes the hero off its slot and off the field list, and its auras with it.
 void Dismiss(RollSlot& slot) { HeroPoolExtension::ReturnPool(slot.GetAlly(), false); }
@@ -39,7 +37,7 @@ void RollController::OnCreate() {
 }
 
 void RollController::BeginDrag(RollSlot& rollSlot) {
-  if (IsMergeTutorial()) BoardHooks::Current().dragBegan.Emit();
+  if (BoardHooks::IsMergeStep()) BoardHooks::Current().dragBegan.Emit();
   dragSlot_ = &rollSlot;
   const Ally* hero = rollSlot.GetAlly();
   if (!hero) return;
@@ -117,7 +115,8 @@ void RollController::AutoMerge() {
   const std::vector<Handle<RollSlot>> slots = AllSlots();
   for (bool merged = true; std::exchange(merged, false);) {
     for (auto into = slots.begin(); into != slots.end(); ++into) {
-      const auto partner = std::find_if(into + 1, slots.end(), [&](const auto& slot) { return (*into)->CanMerge(slot.Get()); });
+      const auto partner = std::find_if(into + 1, slots.end(),
+                                        [&](const auto& slot) { return (*into)->CanMerge(slot.Get()); });
       if (partner != slots.end()) merged = TryMerge(**into, **partner);
     }
   }
@@ -133,7 +132,8 @@ void RollController::AutoFill() {
 
 void RollController::CheckTutorial() const {
   const std::vector<Handle<RollSlot>>& field = rollSlotListInGamePlay->rollSlots;
-  if (IsMergeTutorial() && field.at(0)->GetAlly() && field.at(1)->GetAlly()) BoardHooks::Current().readyToMerge.Emit();
+  if (BoardHooks::IsMergeStep() && field.at(0)->GetAlly() && field.at(1)->GetAlly())
+    BoardHooks::Current().readyToMerge.Emit();
 }
 
 std::vector<Handle<RollSlot>> RollController::AllSlots() const {

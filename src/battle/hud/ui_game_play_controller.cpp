@@ -1,5 +1,6 @@
 #include "battle/hud/ui_game_play_controller.h"
 
+#include "battle/board/board_hooks.h"
 #include "battle/board/roll_controller.h"
 #include "battle/flow/game_play_controller.h"
 #include "engine/ui/button.h"
@@ -97,8 +98,8 @@ void UIGamePlayController::OnEnemyDie() {
 }
 
 void UIGamePlayController::UpdateEnemyCount() {
-  enemyCountText->SetText(
-      fmt::format("Round: {}/{} \nEnemy: {}", currentRound_, finalRound_, std::max(0, maxEnemy_ - countARound_)));
+  enemyCountText->SetText(fmt::format("Round: {}/{} \nEnemy: {}", currentRound_, finalRound_,
+                                      std::max(0, maxEnemy_ - countARound_)));
 }
 
 Resource UIGamePlayController::RollCost() const {
@@ -114,6 +115,8 @@ void UIGamePlayController::OnRollCharacter() {
   wallet.SubOne(cost.id, cost.number);
   ++count_;
   UpdateRollCost();
+  if (BoardHooks::IsMergeStep() && !wallet.IsEnoughMoney(RollCost(), false))
+    BoardHooks::Current().outOfRolls.Emit();
 }
 
 void UIGamePlayController::OnClickAutoMerge() {

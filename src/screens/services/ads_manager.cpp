@@ -1,7 +1,7 @@
 #include "screens/services/ads_manager.h"
 
-#include "screens/services/ad_sdk.h"
 #include "game/bootstrap/game_settings.h"
+#include "screens/services/ad_sdk.h"
 
 namespace mergehold {
 namespace {
@@ -20,13 +20,13 @@ std::string Label(const AdSlot& slot) {
 }
 
 void Load(const AdSlot& slot) {
-  Log::Info("[Ads] Loading a {}", Label(slot));
+  Log::Info("[Ads] Loading the {}", Label(slot));
   Sdk().Load(slot);
 }
 
 void ShowIfReady(const AdSlot& slot) {
   if (!Sdk().IsReady(slot)) return Log::Info("[Ads] No {} is available", Label(slot));
-  Log::Info("[Ads] Showing a {}", Label(slot));
+  Log::Info("[Ads] Showing the {}", Label(slot));
   Sdk().Show(slot);
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/board/roll_slot.h"
 #include "battle/flow/game_play_controller.h"
+#include "battle/flow/process_controller.h"
 #include "engine/animation/tween.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/world.h"
@@ -22,7 +23,9 @@ const Vec3 kHandBesideHero(1, 1, 0);  ///< World units.
 const Vec2 kHandPivotBesideHero(1.1f, 0.2f);
 constexpr float kDragSeconds = 1;
 
-void SaveStepAfter(TutorialStep step) { DataPlayer::GetModule<PlayerTutorial>().SetStep(static_cast<int>(step) + 1); }
+void SaveStepAfter(TutorialStep step) {
+  DataPlayer::GetModule<PlayerTutorial>().SetStep(static_cast<int>(step) + 1);
+}
 
 const Ally* HeroInSlot(size_t index) {
   const Handle<GamePlayController> battle = GamePlayController::instance();
@@ -53,7 +56,9 @@ void PressButtonStep::SetupTut(SceneObject& hand, SceneObject& bg) {
   bg.SetActive(true);
 }
 
-SceneObject* PressButtonStep::FindTarget() const { return World::Current().SceneRoot().FindActive(targetName_); }
+SceneObject* PressButtonStep::FindTarget() const {
+  return World::Current().SceneRoot().FindActive(targetName_);
+}
 
 void PressButtonStep::Setup() {
   hasLookedForTarget_ = true;
@@ -91,8 +96,9 @@ void TutorialStep4::Setup() {
   hand_->SetPivot(kHandPivotBesideHero);
   hand_->SetPosition(from);
   hand_->SetActive(true);
-  Tweens::Run(this, kDragSeconds, [this, from, to](float share) { hand_->SetPosition(Mix(from, to, share)); })
-      .SetLoops(Tween::kForever);
+  Tweens::Run(this, kDragSeconds, [this, from, to](float share) {
+    hand_->SetPosition(Mix(from, to, share));
+  }).SetLoops(Tween::kForever);
 }
 
 void TutorialStep4::OnSuccess() {
@@ -103,6 +109,7 @@ void TutorialStep4::OnSuccess() {
 
 void FinishTutorial() {
   SaveStepAfter(TutorialStep::Merge);
+  GamePlayController::instance()->processController->InitData();
 }
 
 }  // namespace mergehold

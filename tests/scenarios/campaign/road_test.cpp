@@ -1,0 +1,179 @@
+#include "scenarios/campaign/road_test.h"
+
+#include "battle/characters/ally.h"
+#include "battle/characters/enemy.h"
+#include "engine/ui/button.h"
+#include "game/player/player_ads.h"
+#include "game/player/player_character.h"
+#include "screens/services/ad_sdk.h"
+
+namespace mergehold {
+namespace {
+
+class Road : public RoadTest {
+ protected:
+  Road() { seededPreferences[std::string(KeyUtils::TUTORIAL)] = R"({"0":5})"; }
+
+  void StartAfter(int stage) {
+    seededPreferences[std::string(KeyUtils::CAMPAIGN_DATA)] = fmt::format(R"({{"0":{}}})", stage);
+    StartIn("UIScene");
+  }
+
+  void WinByDecree() {
+    Until(600, "the end of the battle", [] {
+      for (const Handle<Enemy>& enemy : Battle().enemyList) enemy->TakeDame(enemy->GetHp());
+      return Battle().fightFinish;
+    });
+    Until(3, "Victory");
+  }
+};
+
+TEST_F(Road, ALossCostsTheEntryAndPaysNothingButTheVideoBonus) {
+  StartIn("UIScene");
+  const int64_t coins = Held(MoneyType::Coin);
+  GoIntoBattle();
+  Until(600, "Lose");
+  EXPECT_EQ(Held(MoneyType::Coin), coins);
+
+  const int videos = DataPlayer::GetModule<PlayerAds>().GetAdsCount();
+  Press("ads_btn");
+  Press("close_ad");
+  Runtime::Get<AdSdk>().eventRaised.Emit({{AdKind::RewardedVideo}, AdStage::Closed});  // Reported twice.
+  EXPECT_EQ(DataPlayer::GetModule<PlayerAds>().GetAdsCount(), videos + 1);
+  const int64_t withBonus = Held(MoneyType::Coin);
+  Press("close_rewards");
+  Press("home_btn");
+  UntilHome();
+  Expect("Map 1 - Stage 1");
+  EXPECT_EQ(Held(MoneyType::Coin), withBonus);
+}
+
+TEST_F(Road, TooLittleStaminaOrAGapInTheLineUpCostsNothing) {
+  StartIn("UIScene");
+  const int64_t cost = EntryCost(kFirstStage).number;
+  Wallet().SetOne(MoneyType::Stamina, cost - 1);
+  Press("play_campaign_button");
+  Until(1, "Not enough, you need 1");
+  EXPECT_FALSE(CanReach("fight_button"));
+
+  Wallet().SetOne(MoneyType::Stamina, cost);
+  Press("play_campaign_button");
+  Press("lineup_slot_2");
+  Press("fight_button");
+  Until(1, "Not enough hero in pool.");
+  EXPECT_EQ(Held(MoneyType::Stamina), cost);
+
+  Restart();
+  Press("play_campaign_button");
+  Press("UIModuleInventoryCommonItemView2");
+  Press("fight_button");
+  UntilReachable(10, "roll_btn");
+  EXPECT_EQ(Held(MoneyType::SummonPoint), 40);
+}
+
+TEST_F(Road, TheLineUpShowsPresentLevelsAndAFightIsPaidOnceEvenWhenQuit) {
+  StartIn("UIScene");
+  const int64_t stamina = Held(MoneyType::Stamina);
+  Press("play_campaign_button");
+  Restart();
+  DataPlayer::GetModule<PlayerCharacter>().GetAllCharacter().front()->AddLevel(6);
+  Press("play_campaign_button");
+  Wait(1);
+  EXPECT_THAT(TextOf("lineup_slot_0"), testing::HasSubstr("7"));
+
+  for (int press = 0; press < 3; ++press) Find("fight_button").Require<Button>().clicked.Emit();
+  Press("back_btn");
+  Press("yes_btn");
+  UntilHome();
+  Expect("Map 1 - Stage 1");
+  EXPECT_EQ(Held(MoneyType::Stamina), stamina - EntryCost(kFirstStage).number);
+}
+
+enum class Exit { CloseThenHome, Quit, Crash, Midnight };
+
+class WayOut : public Road, public testing::WithParamInterface<Exit> {};
+
+TEST_P(WayOut, PaysAWinExactlyOnce) {
+  if (GetParam() == Exit::Midnight) options.now = ParseLocalTime("2025-03-12T23:55:00");
+  StartIn("UIScene");
+  const int64_t coins = Held(MoneyType::Coin);
+  GoIntoBattle();
+  WinByDecree();
+  Wait(1);
+  switch (GetParam()) {
+    case Exit::CloseThenHome:
+      Click("ui_battle_result_campaign/close_btn");
+      Find("home_btn").Require<Button>().clicked.Emit();
+      break;
+    case Exit::Quit:
+      Restart();
+      break;
+    case Exit::Crash:
+      seededPreferences = Prefs().All();  // What is on disk now, without whatever quitting would add.
+      Restart();
+      break;
+    case Exit::Midnight:
+      Wait(300);
+      break;
+  }
+  UntilHome();
+  EXPECT_EQ(Held(MoneyType::Coin), coins + FirstPrize());
+  Restart();
+  UntilHome();
+  EXPECT_EQ(Held(MoneyType::Coin), coins + FirstPrize());
+  Expect("Map 1 - Stage 2");
+}
+
+INSTANTIATE_TEST_SUITE_P(FromTheResult, WayOut,
+                         testing::Values(Exit::CloseThenHome, Exit::Quit, Exit::Crash, Exit::Midnight));
+
+TEST_F(Road, EndsPolitelyAfterTheLastStage) {
+  StartIn("UIScene");
+  Campaign().SetLastStagePass(CampaignTable().GetStageMax());
+  Restart();
+  const int64_t stamina = Held(MoneyType::Stamina);
+  Press("button_chest");
+  Press("play_campaign_button");
+  Until(1, "Coming soon.");
+  EXPECT_EQ(Held(MoneyType::Stamina), stamina);
+  Press("select_map_btn");
+  Until(5, "Completed");
+}
+
+TEST_F(Road, TheMapPickerOffersOnlyTheMapOfTheNextStage) {
+  StartAfter(102003);
+  Press("select_map_btn");
+  UntilReachable(2, "enter_button");
+  const Vec2 middle = windowSize / 2.0f, card(windowSize.x / 3, 0);
+  const auto swipe = [&](Vec2 by) {
+    DragBetween(middle, middle + by);
+    Wait(4);
+  };
+  swipe(-card);
+  Expect("to unlock");
+  EXPECT_FALSE(CanReach("enter_button"));
+  for (int i = 0; i < 6; ++i) swipe(card);
+  Expect("Completed");
+  Press("ui_map_campaign/close_btn");
+  Press("select_map_btn");
+  Press("enter_button");
+  UntilHome();
+  Expect("Map 2 - Stage 4");
+}
+
+TEST_F(Road, TabsSlideFromTheSideThatTheyLieOn) {
+  StartIn("UIScene");
+  Press("inventory");
+  Step(3);
+  EXPECT_LT(Find("ui_inventory").LocalPosition().x, 0);
+  EXPECT_GT(Find("ui_world").LocalPosition().x, 0);
+  Press("recruit");
+  Step(3);
+  EXPECT_GT(Find("ui_recruit_hero").LocalPosition().x, 0);
+  EXPECT_LT(Find("ui_inventory").LocalPosition().x, 0);
+  Press("lock_btn");
+  Until(1, "Coming soon");
+}
+
+}  // namespace
+}  // namespace mergehold
