@@ -12,7 +12,8 @@ function(add_asset_tool name)
 endfunction()
 
 add_asset_tool(synth)
-add_asset_tool(pack src/engine/platform/png_file.cpp)
+add_asset_tool(pack src/engine/platform/png_file.cpp src/engine/render/bitmap.cpp
+               src/engine/render/texture_file.cpp)
 target_link_libraries(pack PRIVATE PkgConfig::PLATFORM)
 
 # Cached sounds are as old as the synthesiser's sources.

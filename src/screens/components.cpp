@@ -2,6 +2,7 @@
 
 #include "screens/campaign/components.h"
 #include "screens/daily/components.h"
+#include "screens/gacha/components.h"
 #include "screens/giftcode/components.h"
 #include "screens/home/components.h"
 #include "screens/inventory/components.h"
@@ -10,6 +11,7 @@
 #include "screens/recruit/components.h"
 #include "screens/services/components.h"
 #include "screens/settings/components.h"
+#include "screens/shop/components.h"
 #include "screens/tutorial/components.h"
 
 namespace mergehold {
@@ -26,6 +28,8 @@ void AddScreenComponents(ComponentTypes& types) {
   AddGiftCodeComponents(types);
   AddInventoryComponents(types);
   AddSettingsComponents(types);
+  AddShopComponents(types);
+  AddGachaComponents(types);
 }
 
 }  // namespace mergehold

@@ -3,14 +3,16 @@
 #include "engine/assets/template.h"
 #include "standins/test_ads.h"
 #include "standins/test_analytics.h"
+#include "standins/test_store.h"
 
 namespace mergehold {
 
-void AddStandInComponents(ComponentTypes& types) { types.Add<TestAdScreen>(); }
+void AddStandInComponents(ComponentTypes& types) { types.Add<TestAdScreen, TestStoreDialog>(); }
 
 void ProvideStandInServices() {
   ProvideTestAds();
   ProvideTestAnalytics();
+  ProvideTestStore();
 }
 
 }  // namespace mergehold

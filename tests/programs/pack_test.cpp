@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/asset_store.h"
-#include "engine/platform/png_file.h"
 #include "engine/render/sprite.h"
+#include "engine/render/texture_file.h"
 #include "playtest/temporary_folder.h"
 #include "support/shell.h"
 
@@ -14,14 +14,17 @@ using Pixel = Bitmap::Pixel;
 
 class PackTest : public testing::Test {
  protected:
-  void AddDrawing(const std::string& path, int side, std::string_view attributes, std::string_view shapes) const {
-    WriteTextFile(source / "art" / (path + ".svg"),
-                  fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="9" width="{0}" height="{0}"
+  void AddDrawing(const std::string& path, int side, std::string_view attributes,
+                  std::string_view shapes) const {
+    WriteTextFile(
+        source / "art" / (path + ".svg"),
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="9" width="{0}" height="{0}"
                                       viewBox="0 0 {0} {0}" {1}>{2}</svg>)",
-                              side, attributes, shapes));
+                    side, attributes, shapes));
   }
   void AddSquare(const std::string& path, int side, int red) const {
-    AddDrawing(path, side, "", fmt::format(R"svg(<rect width="100%" height="100%" fill="rgb({},0,0)"/>)svg", red));
+    AddDrawing(path, side, "",
+               fmt::format(R"svg(<rect width="100%" height="100%" fill="rgb({},0,0)"/>)svg", red));
   }
 
   ShellResult Pack() const {
@@ -31,7 +34,7 @@ class PackTest : public testing::Test {
 
   /// The pixel of the sprite's page that lies `offset` from the sprite's top left corner.
   static Pixel PixelOf(const Sprite& sprite, Vec2 offset) {
-    const Bitmap page = ReadPng(sprite.texture->file);
+    const Bitmap page = ReadTextureLevel(sprite.texture->file, 0);
     const Vec2 at = sprite.uv.min * Vec2(page.width, page.height) + offset + 0.5f;
     return page.At(static_cast<int>(at.x), static_cast<int>(at.y));
   }

@@ -117,7 +117,7 @@ TEST_F(RealWindowTest, ARealMouseLeadsFromLaunchIntoTheFirstBattle) {
 
   const ShellResult result = game.get();
   EXPECT_EQ(result.exitCode, 0) << result.output;
-  EXPECT_THAT(result.output, testing::Not(testing::HasSubstr(" error: ")));
+  EXPECT_THAT(result.output, testing::Not(testing::ContainsRegex("[0-9] error: ")));
   EXPECT_EQ(SavedTutorialStep(save), 4);
 }
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "engine/platform/png_file.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/texture_file.h"
 #include "engine/ui/image.h"
 #include "playtest/temporary_folder.h"
 #include "support/engine_test.h"
@@ -44,8 +44,8 @@ TEST_F(RendererTest, AFinePatternDrawnSmallBecomesItsMeanColour) {
   const TemporaryFolder folder;
   Texture texture;
   texture.width = texture.height = kSide;
-  texture.file = folder.Path() / "stripes.png";
-  WritePng(stripes, texture.file);
+  texture.file = folder.Path() / "stripes";
+  WriteTextureLevels(stripes, texture.file);
   const Sprite sprite{
       .texture = &texture, .uv = {Vec2(0), Vec2(1)}, .size = Vec2(kSide), .area = {Vec2(0), Vec2(kSide)}};
   Build(

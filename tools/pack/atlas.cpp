@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/png_file.h"
+#include "engine/render/texture_file.h"
 
 namespace mergehold::pack {
 namespace {
@@ -128,7 +129,8 @@ std::string IndexLine(const Picture& picture) {
   const Drawing& drawing = *picture.drawing;
   const Box& used = picture.used;
   const auto units = [&](double x, double y) {
-    return fmt::format("[{}, {}]", x * drawing.width / picture.canvas.width, y * drawing.height / picture.canvas.height);
+    return fmt::format("[{}, {}]", x * drawing.width / picture.canvas.width,
+                       y * drawing.height / picture.canvas.height);
   };
   return fmt::format(R"("{}": {{"page": {}, "at": [{}, {}], "pixels": [{}, {}], "size": [{}, {}], )"
                      R"("areaAt": {}, "areaSize": {}, "slice": [{}]}})",
@@ -159,7 +161,7 @@ void WriteAtlas(const std::vector<Drawing>& drawings, const Cache& cache, const 
       sprites.push_back(IndexLine(picture));
     }
     Bleed(page);
-    WritePng(page, folder / fmt::format("{}.png", i));
+    WriteTextureLevels(page, folder / std::to_string(i));
     pageSizes.push_back(fmt::format("[{}, {}]", page.width, page.height));
   }
   WriteFile(folder / "index.json", fmt::format("{{\"pages\": [{}], \"sprites\": {{\n{}\n}}}}\n",

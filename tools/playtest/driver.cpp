@@ -152,6 +152,20 @@ void Driver::Type(std::string text) {
   Step();
 }
 
+void Driver::ScrollTo(std::string_view list, std::string_view name) {
+  constexpr int kMostNotches = 100;
+  const auto turn = [&](float notches) {
+    Input::Current().MovePointer(PointOn(list));
+    Input::Current().TurnWheel(notches);
+    Wait(0.5f);
+  };
+  if (!CanReach(name)) turn(kMostNotches);
+  for (int notches = 0; !CanReach(name); ++notches) {
+    if (notches == kMostNotches) Fail(fmt::format("{} is not in {}", name, list));
+    turn(-1);
+  }
+}
+
 bool Driver::Shows(std::string_view text) const {
   return std::ranges::any_of(
       VisibleLabels(), [&](const Text* label) { return label->PlainText().find(text) != std::string::npos; });

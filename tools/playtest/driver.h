@@ -56,6 +56,8 @@ class Driver {
   void ClickAt(Vec2 pixel);
   void DragBetween(Vec2 from, Vec2 to);
   void Type(std::string text);
+  /// Turns the wheel over the object `list`, from its start onward, until `name` can be reached.
+  void ScrollTo(std::string_view list, std::string_view name);
 
   // ---- Looking ----
 

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "playtest/driver.h"
+#include "playtest/monkey.h"
 #include "playtest/script.h"
 
 namespace mergehold {
@@ -45,14 +46,32 @@ void AddDriverOptions(CLI::App& parser, Driver& driver) {
       ->trigger_on_parse();
 }
 
+int PlayAtRandom(Driver& driver, int64_t steps) {
+  Log::PrintFrom(LogLevel::Error);
+  if (!driver.options.now && !driver.options.offline)
+    driver.options.now = ParseLocalTime("2025-03-12T12:00:00");
+  Monkey monkey(driver, *driver.options.seed);
+  driver.Start();
+  monkey.Play(steps);
+  for (const std::string& screen : monkey.Reached()) fmt::print("reached {}\n", screen);
+  return EXIT_SUCCESS;
+}
+
 int Playtest(int argc, char** argv) {
   Driver driver;
   std::string script;
   CLI::App parser("Plays Mergehold from a script. The save file is a temporary one unless it is named.",
                   "playtest");
-  parser.add_option("script", script, "A file, or - for standard input")->required();
+  int64_t monkeySteps = 0;
+  CLI::App* player = parser.add_option_group("Who plays")->require_option(1);
+  player->add_option("script", script, "A file, or - for standard input");
+  player->add_option("--monkey", monkeySteps, "Random input for this many steps of the game")
+      ->type_name("STEPS")
+      ->check(CLI::PositiveNumber);
   AddDriverOptions(parser, driver);
   if (const auto exitCode = ParseCommandLine(parser, driver.options, argc, argv)) return *exitCode;
+
+  if (monkeySteps > 0) return PlayAtRandom(driver, monkeySteps);
 
   std::ifstream file;
   if (script != "-") file.open(script);

@@ -15,12 +15,14 @@ constexpr int kCornersOfTriangles[] = {0, 1, 2, 0, 2, 3};
 /// before that.
 constexpr float kMaxTexelsPerPixel = 1.9f;
 
-size_t LevelOf(const Quad& quad, const Texture& texture, size_t levelCount) {
+size_t LevelOf(const Quad& quad, const Texture& texture) {
+  const size_t levelCount = TextureCache::LevelCount(texture);
   const Vec2 texels = (quad[2].uv - quad[0].uv) * Vec2(texture.width, texture.height);
   const float across = std::abs(texels.x) / Length(quad[1].position - quad[0].position);
   const float along = std::abs(texels.y) / Length(quad[3].position - quad[0].position);
   // A slice that is squeezed one way must not blur the other way by more than one level.
-  float density = std::min(std::max(across, along), 2 * std::max(std::min(across, along), kMaxTexelsPerPixel));
+  float density =
+      std::min(std::max(across, along), 2 * std::max(std::min(across, along), kMaxTexelsPerPixel));
   size_t level = 0;
   for (; density > kMaxTexelsPerPixel && level + 1 < levelCount; density /= 2) ++level;
   return level;
@@ -70,15 +72,15 @@ class Renderer::State {
       DrawQuads(nullptr, quads);
       return;
     }
-    const auto levels = textures.Levels(*batch.texture);
-    if (levels.empty()) return;
-    const auto levelOf = [&](const Quad& quad) { return LevelOf(quad, *batch.texture, levels.size()); };
+    const auto levelOf = [&](const Quad& quad) { return LevelOf(quad, *batch.texture); };
     while (!quads.empty()) {
       const size_t level = levelOf(quads.front());
       size_t count = 1;
       while (count < quads.size() && levelOf(quads[count]) == level) ++count;
-      SDL_SetTextureBlendMode(levels[level].get(), blend);
-      DrawQuads(levels[level].get(), quads.first(count));
+      if (SDL_Texture* texture = textures.Get(*batch.texture, level)) {
+        SDL_SetTextureBlendMode(texture, blend);
+        DrawQuads(texture, quads.first(count));
+      }
       quads = quads.subspan(count);
     }
   }

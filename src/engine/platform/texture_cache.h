@@ -1,8 +1,7 @@
-// The renderer's copies of textures.
+// The renderer's copies of textures. Each level is uploaded when it is first drawn.
 #pragma once
 
-#include <span>
-#include <unordered_map>
+#include <map>
 
 #include <SDL_render.h>
 
@@ -13,29 +12,30 @@ namespace mergehold {
 
 class TextureCache {
  public:
-  using Level = Owned<SDL_Texture, SDL_DestroyTexture>;
-
   explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  /// The texture at its full size and, when it is a file, at a half and a quarter of that. Empty when the
-  /// upload failed, which is logged once.
-  std::span<const Level> Levels(const Texture& texture);
-  /// Frees the copies of textures that no longer exist.
+  static size_t LevelCount(const Texture& texture);
+  /// The texture halved `level` times. Null when the upload failed, which is logged.
+  SDL_Texture* Get(const Texture& texture, size_t level);
+  /// Frees the copies of textures that no longer exist or have not been drawn for a while.
   void Sweep();
   void Clear() { entries_.clear(); }
 
  private:
+  using Copy = Owned<SDL_Texture, SDL_DestroyTexture>;
+
   struct Entry {
     Handle<const Texture> source;
     int revision = 0;
-    std::vector<Level> levels;
+    int64_t lastDrawn = 0;
+    Copy copy;
   };
 
-  std::vector<Level> UploadLevels(const Texture& texture) const;
-  Level Upload(int width, int height, const void* pixels) const;
+  Copy Upload(const Texture& texture, size_t level) const;
+  Copy Upload(int width, int height, const void* pixels) const;
 
   SDL_Renderer* renderer_;
-  std::unordered_map<const Texture*, Entry> entries_;
+  std::map<std::pair<const Texture*, size_t>, Entry> entries_;
 };
 
 }  // namespace mergehold

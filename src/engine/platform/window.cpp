@@ -49,7 +49,8 @@ std::optional<PointerButton> ToPointerButton(Uint8 button) {
 
 Window::Video::Video(Kind kind) {
   const bool offScreen = kind == Kind::OffScreen;
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offScreen ? "offscreen" : DisplayDrivers().c_str(), SDL_HINT_OVERRIDE);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offScreen ? "offscreen" : DisplayDrivers().c_str(),
+                          SDL_HINT_OVERRIDE);
   // SDL turns an interrupt into a request to quit, which only `Run` would see.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offScreen ? "1" : "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -68,6 +69,7 @@ Window::Window(Kind kind, const std::string& title, Vec2 size)
                                SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
   CheckSdl(window_ != nullptr, "cannot open the window");
   renderer_ = std::make_unique<Renderer>(window_.get(), kind == Kind::OnDisplay);
+  SDL_SetWindowMinimumSize(window_.get(), kMinWidth, kMinHeight);
 }
 
 Window::~Window() = default;
@@ -80,8 +82,6 @@ Bitmap Window::Photograph() {
 }
 
 void Window::Run() {
-  SDL_SetWindowMinimumSize(window_.get(), kMinWidth, kMinHeight);
-  SDL_ShowWindow(window_.get());
   Runtime& runtime = Runtime::Current();
   StepPacer pacer;
   for (Clock::time_point last = Clock::now(); !closed_;) {
@@ -102,9 +102,15 @@ void Window::Run() {
     }
     Runtime::Get<Display>().pixels = Pixels();
     for (int i = 0; i < steps; ++i) runtime.Step();
-    renderer_->DrawScene();
-    renderer_->Present();
+    DrawFrame();
   }
+}
+
+void Window::DrawFrame() {
+  // Not before there is something to see, so that a start that fails flashes no window.
+  if (!std::exchange(shown_, true)) SDL_ShowWindow(window_.get());
+  renderer_->DrawScene();
+  renderer_->Present();
 }
 
 // SDL reports the first finger as a mouse of its own.
@@ -139,7 +145,8 @@ void Window::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_BACKSPACE) input.PressKey(EditKey::Backspace);
-      if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) input.PressKey(EditKey::Enter);
+      if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
+        input.PressKey(EditKey::Enter);
       break;
   }
 }

@@ -26,6 +26,8 @@ class Window {
   Vec2 Pixels() const;
   /// Feeds, steps and draws the current run in real time, until the player closes the window.
   void Run();
+  /// Shows the current run as it is now. `Run` does this after each step.
+  void DrawFrame();
   /// A picture of the current run.
   Bitmap Photograph();
 
@@ -45,6 +47,7 @@ class Window {
   Video video_;
   std::unique_ptr<SDL_Window, Destroyer> window_;
   std::unique_ptr<Renderer> renderer_;
+  bool shown_ = false;
   bool closed_ = false;
 };
 

@@ -43,7 +43,7 @@ struct Atlas {
       Texture& page = atlas->pages[i];
       page.width = static_cast<int>(index->pageSizes[i].x);
       page.height = static_cast<int>(index->pageSizes[i].y);
-      page.file = store.FileOf(folder + std::to_string(i), ".png").string();
+      page.file = store.FileOf(folder + std::to_string(i), "").string();
     }
     for (const auto& [name, placed] : index->sprites) {
       const Vec2 pageSize = index->pageSizes.at(placed.page);

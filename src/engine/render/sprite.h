@@ -13,10 +13,10 @@ namespace mergehold {
 
 class AssetStore;
 
-/// An image that the renderer uploads when it is first drawn: a PNG file, or pixels that the game makes.
+/// An image that the renderer uploads when it is first drawn: packed files, or pixels that the game makes.
 struct Texture : Tracked {
   int width = 0, height = 0;
-  std::string file;
+  std::string file;  ///< See texture_file.h.
   /// RGBA rows with straight alpha, when there is no file. Raise `revision` after changing them.
   std::vector<uint8_t> pixels;
   int revision = 0;

@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/scenes.h"
+#include "game/config/gacha_table.h"
+#include "game/config/load_resource_controller.h"
+#include "game/config/shop_tables.h"
+#include "game/player/player_inventory.h"
+#include "game/player/player_shop.h"
+#include "screens/services/iap_manager.h"
+#include "standins/test_analytics.h"
+#include "support/menu_tab_test.h"
+#include "support/shell.h"
+
+namespace mergehold {
+namespace {
+
+class Shop : public MenuTabTest {
+ protected:
+  Shop() : MenuTabTest("home_main/shop") {}
+
+  void SetUp() override {
+    MenuTabTest::SetUp();
+    OpenTab();
+    Wallet().SetOne(MoneyType::Gem, kFortune);
+  }
+
+  void PressOnShelf(std::string_view name) {
+    ScrollTo("shelves", name);
+    Press(name);
+  }
+  void WatchOpening() { UntilReachable(5, "open_gacha"); }
+
+  static int64_t Spent() { return kFortune - Wallet().GetMoney(MoneyType::Gem).number; }
+  static size_t Items() { return DataPlayer::GetModule<PlayerInventory>().GetItemResources().size(); }
+  static int64_t HeroCopies() {
+    int64_t copies = 0;
+    for (const CharacterPtr& hero : Roster().GetAllCharacter()) copies += hero->number;
+    return copies;
+  }
+  static const GachaData& Pack(int row) {
+    return LoadResourceController::GetGachaConfigCollection()->dataGroups[row];
+  }
+  static int64_t PriceOf(int row) { return Pack(row).consumeGacha.resNumber; }
+  static const RawPackInfo& GemPack(int row) {
+    return LoadResourceController::GetShopWithType<ShopRawPackCollection>()->dataGroups[row];
+  }
+  static int64_t GemsIn(int row) { return GemPack(row).rewards.front().resNumber; }
+};
+
+TEST_F(Shop, TheFreeDrawIsFreeOnceAndThenEachOpeningIsPaid) {
+  const size_t items = Items();
+  Press("gacha_shop/pack_0/gacha_free_btn");
+  EXPECT_FALSE(CanReach("ui_open_gacha/close_btn")) << "the show cannot be left";
+  WatchOpening();
+  EXPECT_EQ(Spent(), 0);
+  Press("open_gacha");
+  WatchOpening();
+  Press("ui_open_gacha/close_btn");
+  Press("gacha_shop/pack_0/gacha_1_btn");
+
+  RestartInTab();
+  EXPECT_EQ(Items(), items + 3);
+  EXPECT_EQ(Spent(), 2 * PriceOf(0));
+  EXPECT_FALSE(CanReach("gacha_shop/pack_0/gacha_free_btn"));
+}
+
+TEST_F(Shop, APaidOpeningThatTurnsOutFreeUsesTheFreeDrawUp) {
+  Press("gacha_shop/pack_0/gacha_free_btn");
+  RestartInTab(Pack(0).timeConfig - 15);
+  Press("gacha_shop/pack_0/gacha_1_btn");
+  EXPECT_EQ(Spent(), PriceOf(0));
+  Wait(15);
+  Press("open_gacha");
+  EXPECT_EQ(Spent(), PriceOf(0));
+  WatchOpening();
+  Press("open_gacha");
+  EXPECT_EQ(Spent(), 2 * PriceOf(0));
+}
+
+TEST_F(Shop, TheCountdownEndsInTheFreeButtonAndNeedsAClock) {
+  Press("gacha_shop/pack_0/gacha_free_btn");
+  RestartInTab(Pack(0).timeConfig - 10);
+  Expect("00:00:0");
+  UntilReachable(11, "gacha_shop/pack_0/gacha_free_btn");
+
+  options.now.reset();
+  RestartInTab();
+  EXPECT_FALSE(CanReach("gacha_free_btn"));
+  EXPECT_TRUE(CanReach("gacha_shop/pack_0/gacha_1_btn"));
+}
+
+TEST_F(Shop, TenDrawsGiveTenForOnePriceAndAreReported) {
+  const size_t items = Items();
+  const int64_t copies = HeroCopies();
+  for (const char* button : {"gacha_shop/pack_1/gacha_1_btn", "gacha_hero_shop/pack_3/gacha_1_btn"}) {
+    Press(button);
+    WatchOpening();
+    const auto& cards = Find("center_pos").Children();
+    ASSERT_EQ(cards.size(), 10u);
+    EXPECT_NEAR(Length(cards[8]->Position() - cards[0]->Position() - Vec3(-4, -2.5f, 0)), 0, 1e-3);
+    Press("ui_open_gacha/close_btn");
+  }
+  RestartInTab();
+  EXPECT_EQ(Items(), items + 10);
+  EXPECT_EQ(HeroCopies(), copies + 10);
+  EXPECT_EQ(Spent(), PriceOf(1) + PriceOf(3));
+  EXPECT_THAT(ReadTextFile(options.saveFile.parent_path() / kAnalyticsFileName),
+              testing::AllOf(testing::HasSubstr("GachaI tem"), testing::HasSubstr("Gacha Hero")));
+}
+
+TEST_F(Shop, TooFewGemsShowTheShortfallAndChangeNothing) {
+  Press("gacha_shop/pack_0/gacha_free_btn");
+  WatchOpening();
+  Wallet().SetOne(MoneyType::Gem, 1);
+  const size_t items = Items();
+  Press("open_gacha");
+  ExpectShortfall(PriceOf(0) - 1);
+  Press("ui_open_gacha/close_btn");
+  for (int row : {0, 1}) {
+    Wait(1);
+    Press(fmt::format("gacha_shop/pack_{}/gacha_1_btn", row));
+    ExpectShortfall(PriceOf(row) - 1);
+  }
+  EXPECT_EQ(Items(), items);
+  EXPECT_EQ(Spent(), kFortune - 1);
+}
+
+TEST_F(Shop, ACancelledPurchaseGivesNothingAndABoughtOneItsPack) {
+  PressOnShelf("raw_pack_shop/pack_2/purchase_btn");
+  Press("cancel_btn");
+  EXPECT_EQ(Spent(), 0);
+  PressOnShelf("raw_pack_shop/pack_2/purchase_btn");
+  Press("buy_btn");
+  Press("close_rewards");
+  EXPECT_EQ(Spent(), -GemsIn(2));
+
+  const int64_t coins = Coins();
+  PressOnShelf("bundle_shop/pack_0/purchase_btn");
+  Press("buy_btn");
+  RestartInTab();
+  EXPECT_GT(Coins(), coins);
+  EXPECT_EQ(DataPlayer::GetModule<PlayerShop>().GetBoughtCount(ShopEnum::BUNDLE, 0), 1);
+  EXPECT_EQ(TextOf("raw_pack_shop/pack_2/bought_count_txt"), "1");
+}
+
+TEST_F(Shop, APurchaseThatCompletesAfterTheShopIsGoneIsCredited) {
+  PressOnShelf("raw_pack_shop/pack_2/purchase_btn");
+  Scenes::Current().Load("UIScene");
+  Wait(1);
+  Press("buy_btn");
+  EXPECT_EQ(Spent(), -GemsIn(2));
+}
+
+TEST_F(Shop, APurchaseWithoutItsRequestWaitsAndIsNotChargedAgain) {
+  PressOnShelf("raw_pack_shop/pack_2/purchase_btn");
+  IAPManager::Instance()->Buy("unknown.product", [] { FAIL(); });
+  Press("buy_btn");
+  RestartInTab();
+  EXPECT_EQ(Spent(), 0);
+
+  PressOnShelf("raw_pack_shop/pack_2/purchase_btn");
+  EXPECT_FALSE(CanReach("buy_btn"));
+  EXPECT_EQ(Spent(), -GemsIn(2));
+  Press("close_rewards");
+  Press("raw_pack_shop/pack_2/purchase_btn");
+  EXPECT_TRUE(CanReach("buy_btn"));
+}
+
+TEST_F(Shop, TheFreePackIsHadForVideosUntilItsStockEnds) {
+  const int stock = GemPack(0).stockFree;
+  for (int claim = 0; claim < stock; ++claim) {
+    PressOnShelf("raw_pack_shop/pack_0/free_btn");
+    Press("close_ad");
+    Press("close_rewards");
+  }
+  RestartInTab();
+  EXPECT_EQ(Spent(), -stock * GemsIn(0));
+  ScrollTo("shelves", "raw_pack_shop/pack_0/purchase_btn");
+  EXPECT_FALSE(CanReach("free_btn"));
+}
+
+}  // namespace
+}  // namespace mergehold

@@ -1,0 +1,192 @@
+#include "playtest/monkey.h"
+
+#include <algorithm>
+
+#include "engine/assets/scenes.h"
+#include "engine/core/time.h"
+#include "engine/scene/world.h"
+#include "engine/ui/input.h"
+#include "engine/ui/screen_query.h"
+#include "framework/ui/screen_controller.h"
+#include "game/player/player_inventory.h"
+#include "game/player/player_money.h"
+
+namespace mergehold {
+namespace {
+
+constexpr int kSecondsPerDay = 24 * 60 * 60;
+/// Longer than the loading screen or any animation that holds input back.
+constexpr float kLongestBlockSeconds = 20;
+/// Pocket money, without which most of what can be bought would never be.
+constexpr int64_t kAllowance = 20'000;
+
+/// Controls of one name on different screens are different controls.
+std::string KeyOf(const SceneObject& control) {
+  const auto* screen = control.GetInParents<AUIScreenController>();
+  return fmt::format("{}/{}", screen ? screen->ScreenId : "", control.Name());
+}
+
+}  // namespace
+
+void Monkey::Play(int64_t steps) {
+  const int64_t end = stepsOfEarlierRuns_ + Time::Frame() + steps;
+  while (stepsOfEarlierRuns_ + Time::Frame() < end) {
+    Move();
+    NoteScreens();
+    CheckLog();
+    CheckWallet();
+    CheckItems();
+    CheckInputIsOpen();
+  }
+}
+
+void Monkey::Move() {
+  constexpr std::pair<void (Monkey::*)(), int> kPerThousand[] = {
+      {&Monkey::TapControl, 560}, {&Monkey::Wait, 220}, {&Monkey::DragControl, 80},
+      {&Monkey::TapAnywhere, 60}, {&Monkey::Swipe, 30}, {&Monkey::HoldDown, 15},
+      {&Monkey::Type, 20},        {&Monkey::Pause, 10}, {&Monkey::WaitLong, 3},
+      {&Monkey::Restart, 2}};
+  int roll = Below(1000);
+  for (const auto& [move, share] : kPerThousand) {
+    if ((roll -= share) < 0) return (this->*move)();
+  }
+}
+
+// Of a few live controls it takes the least used, which leads it into every corner.
+void Monkey::TapControl() {
+  const std::vector<SceneObject*> controls = ClickableObjects();
+  if (controls.empty()) return Wait();
+  const auto any = [&] { return controls[Below(static_cast<int>(controls.size()))]; };
+  SceneObject* control =
+      std::ranges::min({any(), any()}, {}, [this](auto* one) { return taps_[KeyOf(*one)]; });
+  ++taps_[KeyOf(*control)];
+  const Vec2 pixel = PixelOnOneOf({control});
+  for (int taps = Below(5) == 0 ? 3 : 1; taps > 0; --taps) driver_.ClickAt(pixel);
+}
+
+void Monkey::TapAnywhere() {
+  const PointerButton button = Below(4) == 0 ? PointerButton::Right : PointerButton::Left;
+  Input& input = Input::Current();
+  input.MovePointer(AnyPixel());
+  input.PressPointer(button);
+  input.ReleasePointer(button);
+  driver_.Step();
+}
+
+void Monkey::DragControl() {
+  const std::vector<SceneObject*> draggable = DraggableObjects();
+  const Vec2 from = PixelOnOneOf(draggable);
+  driver_.DragBetween(from, PixelOnOneOf(draggable));
+}
+
+void Monkey::Swipe() {
+  Input::Current().TurnWheel(static_cast<float>(Below(7) - 3));
+  const Vec2 from = AnyPixel();
+  driver_.DragBetween(from, AnyPixel());
+}
+
+// Lets the game go on under a drag, and drops on what has appeared meanwhile, such as the sell bin.
+void Monkey::HoldDown() {
+  Input& input = Input::Current();
+  input.MovePointer(PixelOnOneOf(DraggableObjects()));
+  input.PressPointer();
+  input.MovePointer(AnyPixel());
+  driver_.Step(1 + Below(Time::kStepsPerSecond));
+  input.MovePointer(PixelOnOneOf(DraggableObjects()));
+  input.ReleasePointer();
+  driver_.Step();
+}
+
+void Monkey::Type() {
+  constexpr const char* kTexts[] = {"WELCOME",      "0",   "-99999999999", "a&b=c %00",
+                                    "<color=#f00>", "{0}", "Ж語🙂"};
+  driver_.Type(kTexts[Below(std::size(kTexts))]);
+  Input::Current().PressKey(Below(2) == 0 ? EditKey::Enter : EditKey::Backspace);
+}
+
+void Monkey::Wait() { driver_.Step(1 + Below(Time::kStepsPerSecond / 2)); }
+
+// Long enough for a battle to come to its end.
+void Monkey::WaitLong() {
+  const bool inBattle = Scenes::Current().ActiveName() == "GamePlay";
+  driver_.Wait(static_cast<float>(Below(inBattle ? 150 : 10)));
+}
+
+void Monkey::Pause() {
+  Runtime::Current().SetPaused(true);
+  Runtime::Current().SetPaused(false);
+  driver_.Step();
+}
+
+void Monkey::Restart() {
+  for (int money : {MoneyType::Coin, MoneyType::Gem}) {
+    if (Below(2) == 0) DataPlayer::GetModule<PlayerMoney>().AddOne(money, kAllowance);
+  }
+  stepsOfEarlierRuns_ += Time::Frame();
+  driver_.Quit();
+  if (std::optional<int64_t>& now = driver_.options.now) {
+    *now += Below(2) == 0 ? Below(2 * kSecondsPerDay) : 0;
+    // Half of the runs begin shortly before a midnight, which then falls into whatever is going on.
+    if (Below(2) == 0) *now = std::max(*now, (*now / kSecondsPerDay + 1) * kSecondsPerDay - Below(90));
+  }
+  driver_.Start();
+}
+
+Vec2 Monkey::AnyPixel() {
+  const int x = Below(static_cast<int>(driver_.windowSize.x));
+  return Vec2(x, Below(static_cast<int>(driver_.windowSize.y)));
+}
+
+Vec2 Monkey::PixelOnOneOf(const std::vector<SceneObject*>& objects) {
+  if (objects.empty()) return AnyPixel();
+  const std::optional<Vec2> pixel = FindPointOn(*objects[Below(static_cast<int>(objects.size()))]);
+  return pixel ? *pixel : AnyPixel();
+}
+
+void Monkey::NoteScreens() {
+  if (!Scenes::Current().ActiveName().empty()) reached_.insert(Scenes::Current().ActiveName());
+  for (const auto* screen : World::Current().SceneRoot().GetAllInChildren<AUIScreenController>()) {
+    if (screen->IsEnabled()) reached_.insert(screen->ScreenId);
+  }
+}
+
+void Monkey::CheckLog() {
+  const std::vector<std::string>& errors = log_.Messages(LogLevel::Error);
+  if (!errors.empty()) driver_.Fail("an error was logged: " + errors.front());
+  log_.Take(LogLevel::Info);
+}
+
+void Monkey::CheckWallet() const {
+  for (const auto& money : DataPlayer::GetModule<PlayerMoney>().GetMoneyList()) {
+    if (money->number < 0)
+      driver_.Fail(fmt::format("the balance of money {} is {}", money->id, money->number));
+  }
+}
+
+// The save is what counts, since a crash would keep nothing else.
+void Monkey::CheckItems() const {
+  const size_t inBag = DataPlayer::GetModule<PlayerInventory>().GetItemResources().size();
+  PlayerInventorySaveLoad saved;
+  DataPlayer::ReadRecord(KeyUtils::INVENTORY_DATA,
+                         [&](const DataNode& node) { saved = ReadAs<PlayerInventorySaveLoad>(node); });
+  if (saved.dataList.size() != inBag) driver_.Fail("the bag is not as it is saved");
+  std::set<int> seen;
+  const auto count = [&](const std::vector<ItemPtr>& place) {
+    for (const ItemPtr& item : place) {
+      if (!seen.insert(item->inventoryId).second) {
+        driver_.Fail(fmt::format("item {} is in two places", item->inventoryId));
+      }
+    }
+  };
+  count(saved.dataList);
+  for (const PlayerEquipment& worn : saved.playerEquipments) count(worn.itemResources);
+}
+
+void Monkey::CheckInputIsOpen() {
+  // Only now and then, or it would never press anything while a transition is running.
+  if (Below(20) == 0) {
+    driver_.Until(kLongestBlockSeconds, "anything to press", [] { return !ClickableObjects().empty(); });
+  }
+}
+
+}  // namespace mergehold
