@@ -8,9 +8,9 @@
 #include "game/config/r.h"
 #include "game/config/stat_tables.h"
 #include "game/player/player_inventory.h"
-#include "menu_tab_test.h"
 #include "screens/inventory/grid_view.h"
 #include "screens/inventory/stat_changes.h"
+#include "support/menu_tab_test.h"
 
 namespace mergehold {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/assets/asset_store.h"
 #include "engine/assets/scenes.h"
 #include "game/player/player_recruit_hero.h"
-#include "menu_tab_test.h"
 #include "screens/recruit/research_rules.h"
+#include "support/menu_tab_test.h"
 
 namespace mergehold {
 namespace {
