@@ -1,6 +1,7 @@
 #include "app/layers.h"
 
 #include "battle/components.h"
+#include "devtools/components.h"
 #include "engine/assets/template.h"
 #include "engine/components.h"
 #include "framework/components.h"
@@ -20,6 +21,7 @@ void WireLayers() {
   AddBattleComponents(types);
   AddScreenComponents(types);
   AddStandInComponents(types);
+  AddDevToolComponents(types);
 
   ProvideStandInServices();
 }

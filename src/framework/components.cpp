@@ -3,8 +3,10 @@
 #include "engine/assets/template.h"
 #include "framework/localization/localize_helper.h"
 #include "framework/scenes/ui_loading.h"
+#include "framework/ui/clip_transition.h"
 #include "framework/ui/fade_transition.h"
 #include "framework/ui/panel_layer.h"
+#include "framework/ui/scale_transition.h"
 #include "framework/ui/slide_transition.h"
 #include "framework/ui/ui_frame.h"
 #include "framework/ui/window_layer.h"
@@ -16,6 +18,7 @@ void AddFrameworkComponents(ComponentTypes& types) {
   types.Add<EventDispatcher, LocalizeHelper, UILoading>();
   types.Add<UIFrame, PanelUILayer, WindowUILayer, WindowParaLayer>();
   types.Add<SimpleFadeTransition, SlideScreenTransition>();
+  types.Add<ScaleScreenTransition, LegacyAnimation, LegacyAnimationScreenTransition>();
 }
 
 }  // namespace mergehold

@@ -1,5 +1,6 @@
 // import SOURCE BUILT LISTING: turns the CSV tables and text sheets of the folder SOURCE into assets in
 // BUILT. See docs/tables.md.
+#include "devtools/sample_tables.h"
 #include "engine/assets/asset_store.h"
 #include "game/config/table_types.h"
 #include "import/import.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     Runtime::Provide<AssetStore>(std::make_shared<AssetStore>(argv[Source]));
     TableTypes types;
     AddGameTables(types);
+    AddSampleTables(types);
     importer::Import(argv[Source], argv[Built], argv[Listing], types);
   } catch (const std::exception& error) {
     fmt::print(stderr, "import: {}\n", error.what());

@@ -15,12 +15,18 @@
 
 namespace mergehold {
 
+void UtilityManager::Describe(Fields<UtilityManager>& fields) {
+  fields.Optional("registersServices", &UtilityManager::registersServices);
+}
+
 void UtilityManager::OnCreate() {
   if (!ClaimPersistentInstance()) return;
-  IServiceContainer& services = Context::Current().GetContainer();
-  services.Register(Runtime::Get<GlobalUpdateSystem>());
-  Localization::Current().SetLocalCultureInfo(Locale::GetCultureInfoByLanguage(SystemLanguage::English));
-  services.Register(Localization::Current());
+  if (registersServices) {
+    IServiceContainer& services = Context::Current().GetContainer();
+    services.Register(Runtime::Get<GlobalUpdateSystem>());
+    Localization::Current().SetLocalCultureInfo(Locale::GetCultureInfoByLanguage(SystemLanguage::English));
+    services.Register(Localization::Current());
+  }
   PublisherService::Register();
   // A new wallet announces its first balances, and a listener must not ask for it while it is half built.
   DataPlayer::GetModule<PlayerMoney>();
@@ -44,9 +50,13 @@ std::string UtilityManager::FormatCampaignStageToLocalize(int stage) {
                      R::map::stage_only(), CampaignStageData::GetStageIndex(stage));
 }
 
-int UtilityManager::GetRandomAllyId() { return Random::Range(CharacterId::kFirstHero, CharacterId::kLastHero + 1); }
+int UtilityManager::GetRandomAllyId() {
+  return Random::Range(CharacterId::kFirstHero, CharacterId::kLastHero + 1);
+}
 
-int UtilityManager::GetRandomEnemyId() { return Random::Range(CharacterId::kFirstEnemy, CharacterId::kDragon); }
+int UtilityManager::GetRandomEnemyId() {
+  return Random::Range(CharacterId::kFirstEnemy, CharacterId::kDragon);
+}
 
 int UtilityManager::RollRandomAlly() {
   const auto lineUp = DataPlayer::GetModule<PlayerCharacter>().GetAllHeroFoundationList();

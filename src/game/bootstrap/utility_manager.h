@@ -8,6 +8,8 @@ namespace mergehold {
 /// Lives for the whole run, so it is also the owner of routines that must outlive their scene.
 class UtilityManager : public Component, public SingleInstance<UtilityManager> {
  public:
+  static void Describe(Fields<UtilityManager>& fields);
+
   /// "999", "1K", "25M", "2B": truncated, without decimals.
   static std::string FormatNumber(int64_t value);
   /// "Map 1 - Stage 3", in the current language.
@@ -23,6 +25,9 @@ class UtilityManager : public Component, public SingleInstance<UtilityManager> {
  private:
   void OnCreate() override;
   void OnUpdate() override;
+
+  /// False where the scene has a bootstrap of its own, which registers the update loop and the localization.
+  bool registersServices = true;
 };
 
 }  // namespace mergehold

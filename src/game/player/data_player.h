@@ -37,6 +37,9 @@ T& GetModule() {
 bool ReadRecord(std::string_view key, const std::function<void(const DataNode&)>& read);
 void WriteRecord(std::string_view key, const std::string& json);
 
+/// The save is local and there is no server for it, so this sends nothing.
+inline void SendDataToServer() {}
+
 }  // namespace DataPlayer
 
 /// Base of the modules. A record's members are stored under digits: never renumber one.

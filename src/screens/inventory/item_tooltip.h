@@ -10,6 +10,8 @@ namespace mergehold {
 class UIModuleInventoryItemView;
 
 struct ItemToolTipProperties : PanelProperties {
+  /// Without an item, the panel is empty and its buttons do nothing.
+  ItemToolTipProperties() = default;
   ItemToolTipProperties(std::function<void()> equipOrUneqip, ItemPtr itemResource, bool isInInventory)
       : equipOrUneqip(std::move(equipOrUneqip)),
         itemResource(std::move(itemResource)),
@@ -17,7 +19,7 @@ struct ItemToolTipProperties : PanelProperties {
 
   std::function<void()> equipOrUneqip;
   ItemPtr itemResource;
-  bool isInInventory;  ///< False for an item that a hero wears.
+  bool isInInventory = false;  ///< False for an item that a hero wears.
   /// Runs after an upgrade or a sale, so that the opener can redraw. May be empty.
   std::function<void()> itemChanged;
 };
