@@ -21,8 +21,11 @@ class DemoHub : public DevToolsTest {
 };
 
 TEST_F(DemoHub, OpensEachScreenAndComesBack) {
-  const std::pair<const char*, const char*> windows[] = {
-      {"inventory", WindowIds::Inventory}, {"ads", WindowIds::Ads}, {"campaign", WindowIds::StageCampaign}};
+  const std::pair<const char*, const char*> windows[] = {{"inventory", WindowIds::Inventory},
+                                                         {"shop", WindowIds::Shop},
+                                                         {"gacha", WindowIds::Gacha},
+                                                         {"ads", WindowIds::Ads},
+                                                         {"campaign", WindowIds::StageCampaign}};
   for (const auto& [button, id] : windows) {
     Press(button);
     EXPECT_EQ(CurrentWindow(), id);
