@@ -108,7 +108,7 @@ void Launch(benchmark::State& state) {
   const Clock::time_point start = Clock::now();
   ShownGame game;
   game.Start();
-  state.counters["ms_to_first_frames"] = MillisecondsSince(start);
+  state.counters["ms_to_first_frame"] = MillisecondsSince(start) - game.TakeFrames().back();
 }
 
 void FirstOpenings(benchmark::State& state) {

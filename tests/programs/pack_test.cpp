@@ -34,7 +34,10 @@ class PackTest : public testing::Test {
 
   /// The pixel of the sprite's page that lies `offset` from the sprite's top left corner.
   static Pixel PixelOf(const Sprite& sprite, Vec2 offset) {
-    const Bitmap page = ReadTextureLevel(sprite.texture->file, 0);
+    Bitmap page(sprite.texture->width, sprite.texture->height);
+    ReadTextureLevel(sprite.texture->file, 0, [&](const Bitmap& strip, int top, int) {
+      std::ranges::copy(strip.pixels, &page.At(0, top));
+    });
     const Vec2 at = sprite.uv.min * Vec2(page.width, page.height) + offset + 0.5f;
     return page.At(static_cast<int>(at.x), static_cast<int>(at.y));
   }

@@ -32,16 +32,23 @@ void TextureCache::Sweep() {
 }
 
 TextureCache::Copy TextureCache::Upload(const Texture& texture, size_t level) const {
-  if (texture.file.empty()) return Upload(texture.width, texture.height, texture.pixels.data());
-  const Bitmap bitmap = ReadTextureLevel(texture.file, level);
-  return Upload(bitmap.width, bitmap.height, bitmap.pixels.data());
-}
-
-TextureCache::Copy TextureCache::Upload(int width, int height, const void* pixels) const {
-  Copy copy(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
-  const int bytesPerRow = width * static_cast<int>(sizeof(Bitmap::Pixel));
-  CheckSdl(copy && SDL_UpdateTexture(copy.get(), nullptr, pixels, bytesPerRow) == 0,
-           "cannot upload a texture");
+  Copy copy;
+  const auto putRows = [&](const SDL_Rect& rows, int height, const void* pixels) {
+    if (!copy) {
+      copy.reset(
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, rows.w, height));
+    }
+    const int bytesPerRow = rows.w * static_cast<int>(sizeof(Bitmap::Pixel));
+    CheckSdl(copy && SDL_UpdateTexture(copy.get(), &rows, pixels, bytesPerRow) == 0,
+             "cannot upload a texture");
+  };
+  if (texture.file.empty()) {
+    putRows({0, 0, texture.width, texture.height}, texture.height, texture.pixels.data());
+  } else {
+    ReadTextureLevel(texture.file, level, [&](const Bitmap& strip, int top, int height) {
+      putRows({0, top, strip.width, strip.height}, height, strip.pixels.data());
+    });
+  }
   SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
   return copy;
 }

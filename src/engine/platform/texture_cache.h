@@ -32,7 +32,6 @@ class TextureCache {
   };
 
   Copy Upload(const Texture& texture, size_t level) const;
-  Copy Upload(int width, int height, const void* pixels) const;
 
   SDL_Renderer* renderer_;
   std::map<std::pair<const Texture*, size_t>, Entry> entries_;

@@ -2,6 +2,7 @@
 // size. They are run-length coded, which suits flat-shaded art and unpacks many times faster than PNG.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/render/bitmap.h"
@@ -13,6 +14,9 @@ inline constexpr size_t kTextureLevels = 3;
 
 /// `stem` is the files' path without their ending. Both throw `std::runtime_error`.
 void WriteTextureLevels(Bitmap bitmap, const std::string& stem);
-Bitmap ReadTextureLevel(const std::string& stem, size_t level);
+/// Hands the picture over a few rows at a time, from the top, since fresh memory for the whole of it would
+/// cost more than the unpacking. `height` is that of the whole.
+void ReadTextureLevel(const std::string& stem, size_t level,
+                      const std::function<void(const Bitmap& strip, int top, int height)>& take);
 
 }  // namespace mergehold
