@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "game/economy/character_resource.h"
+#include "playtest/bot/campaign.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
 #include "playtest/script.h"
@@ -57,6 +59,18 @@ int PlayAtRandom(Driver& driver, int64_t steps) {
   return EXIT_SUCCESS;
 }
 
+/// `play` is given the listener that prints a row, and answers whether the bot got to the end.
+int LetTheBotPlay(const std::function<bool(const bot::StageListener&)>& play) {
+  Log::PrintFrom(LogLevel::Error);
+  const LogRecorder log;
+  fmt::print("{}\n", bot::TableHeading());
+  const bool finished =
+      play([](const bot::StageRecord& record) { fmt::print("{}\n", bot::TableRow(record)); });
+  if (!log.Messages(LogLevel::Error).empty()) throw std::runtime_error("the game logged an error");
+  if (!finished) throw std::runtime_error("the bot gave up");
+  return EXIT_SUCCESS;
+}
+
 int Playtest(int argc, char** argv) {
   Driver driver;
   std::string script;
@@ -68,10 +82,29 @@ int Playtest(int argc, char** argv) {
   player->add_option("--monkey", monkeySteps, "Random input for this many steps of the game")
       ->type_name("STEPS")
       ->check(CLI::PositiveNumber);
+  bool campaign = false, starter = false, idle = false;
+  player->add_flag("--campaign", campaign, "A bot plays the campaign, and prints a row for each stage");
+  player->add_flag("--starter", starter, "The bot tries each stage with a new account");
+  player->add_flag("--idle", idle, "As --starter, but it makes no move in battle");
+  std::optional<std::pair<int, int>> swap;
+  parser.add_option("--swap", swap, "From the third map on, the bot has that hero in that line-up slot")
+      ->type_name("HERO SLOT")
+      ->check(CLI::Range(CharacterId::kFirstHero, CharacterId::kLastHero).application_index(0))
+      ->needs(player->get_option("--campaign"));
   AddDriverOptions(parser, driver);
   if (const auto exitCode = ParseCommandLine(parser, driver.options, argc, argv)) return *exitCode;
 
   if (monkeySteps > 0) return PlayAtRandom(driver, monkeySteps);
+  if (campaign) {
+    const auto change = swap ? std::optional(bot::Swap{swap->first, swap->second}) : std::nullopt;
+    return LetTheBotPlay([&](const auto& print) { return bot::PlayCampaign(driver, print, change); });
+  }
+  if (starter || idle) {
+    return LetTheBotPlay([&](const auto& print) {
+      bot::TryEachStage(driver, idle ? bot::Effort::Watches : bot::Effort::Plays, print);
+      return true;
+    });
+  }
 
   std::ifstream file;
   if (script != "-") file.open(script);
