@@ -33,6 +33,8 @@ std::string RegisterWith(std::string_view row) {
   return fmt::format("id,class_collection,class_data,asset_path\n1,StageTable,Stage,Tables/stages\n{}", row);
 }
 
+std::string SheetWith(const std::string& rows) { return "key,en,fr,ru,id,ja,ko,zh-CN\n" + rows; }
+
 class ImportTest : public FrameworkTest {
  protected:
   ImportTest() { WriteSoundSources(); }
@@ -43,7 +45,8 @@ class ImportTest : public FrameworkTest {
     Write(kRegister, RegisterWith("2,SpawnRules,Spawn,Tables/rules"));
     Write("tables/deep/stages.csv", kStagesCsv);
     Write("tables/rules.csv", "\xEF\xBB\xBFid,value\ncount,3\ntimeInterval,0.5");
-    Write("texts/menu.csv", "key,en,fr\nscore,\"{0} of {1}\\n\",{1} : {0}");
+    Write("texts/menu.csv",
+          SheetWith(R"(score,"{0} of {1}\n",{1} : {0},{0}/{1},{0}/{1},{0}/{1},{0}/{1},{0}/{1})"));
   }
   void Write(const std::string& file, std::string_view text) {
     fs::create_directories((folder / file).parent_path());
@@ -69,11 +72,15 @@ TEST_F(ImportTest, TablesComeBackFromTheAssetStoreWithTheSameValues) {
 TEST_F(ImportTest, EveryCultureGetsASheetUntilItsSourceIsGone) {
   Import();
   AssetStore store(built);
+  std::map<std::string, std::string> scores;
   for (const SystemLanguage language : Locale::SupportLanguages()) {
     const std::string path = LanguageData::AssetPath(Locale::GetCultureInfoByLanguage(language), "menu");
-    EXPECT_EQ(store.Require<LanguageData>(path).data.at("score"),
-              language == SystemLanguage::French ? "{1} : {0}" : "{0} of {1}\n");
+    scores[Locale::GetCultureInfoByLanguage(language).name] =
+        store.Require<LanguageData>(path).data.at("score");
   }
+  EXPECT_EQ(scores["fr"], "{1} : {0}");
+  EXPECT_EQ(scores["zh-CN"], "{0}/{1}");
+  EXPECT_EQ(scores["de"], "{0} of {1}\n");
 
   fs::remove(folder / "texts/menu.csv");
   Import();
@@ -94,10 +101,11 @@ TEST_F(ImportTest, ABrokenFileIsNamedWithItsRowAndNothingIsWritten) {
       {kRegister, RegisterWith("2,SpawnRules,Stage,Tables/rules"), "row 3: Type is null: Stage"},
       {kRegister, RegisterWith("2,SpawnRules,Spawn,../rules"),
        "row 3: the asset path leaves the content folder"},
-      {"texts/menu.csv", "key,en,fr\nyes,Yes,", "menu.csv:2: row 2: yes has no text in fr"},
-      {"texts/menu.csv", "key,en,fr\nn,{0},{O}", "row 2: n has other placeholders in fr than in English"},
-      {"texts/menu.csv", "key,en\nhi,Hello, hero", "row 2: hi has too many cells"},
-      {"texts/menu.csv", "key,en\nhi,Hello\nhi,Hi", "row 3: Key is duplicate: hi"},
+      {"texts/menu.csv", SheetWith("yes,Yes,"), "menu.csv:2: row 2: yes has no text in fr"},
+      {"texts/menu.csv", SheetWith("n,{0},{O}"), "row 2: n has other placeholders in fr than in English"},
+      {"texts/menu.csv", SheetWith("hi,Hello, hero,b,c,d,e,f,g"), "row 2: hi has too many cells"},
+      {"texts/menu.csv", SheetWith("hi,a,b,c,d,e,f,g\nhi,Hi"), "row 3: Key is duplicate: hi"},
+      {"texts/menu.csv", "key,en,fr,ru,id,ja,zh-CN", "row 1: the column ko is missing"},
       {"texts/menu.csv", "key,en,jp", "row 1: there is no culture jp"},
   };
   for (const auto& [file, text, message] : cases) {

@@ -8,6 +8,8 @@ namespace mergehold::importer {
 namespace {
 
 constexpr size_t kKeyColumn = 0, kEnglishColumn = 1;
+/// The game is sold in these besides English, so no sheet may fall back to English in them.
+constexpr const char* kTranslatedCultures[] = {"fr", "ru", "id", "ja", "ko", "zh-CN"};
 
 /// Sheets by culture name.
 using Sheets = std::map<std::string, LanguageData>;
@@ -58,6 +60,9 @@ Sheets ReadSheets(const SourceFile& file, const std::set<std::string>& cultures)
   for (size_t column = kEnglishColumn; column < header.size(); ++column) {
     if (!cultures.contains(header[column])) file.Fail(0, "there is no culture " + header[column]);
     if (!sheets.try_emplace(header[column]).second) file.Fail(0, "Key is duplicate: " + header[column]);
+  }
+  for (const char* culture : kTranslatedCultures) {
+    if (!sheets.contains(culture)) file.Fail(0, fmt::format("the column {} is missing", culture));
   }
   for (size_t row = 1; row < file.Rows().size(); ++row) AddRow(sheets, file, row);
   return sheets;

@@ -5,8 +5,9 @@
 
 namespace mergehold::importer {
 
-/// A file's columns are "key", "en" and any other cultures; a culture without a column gets the English
-/// texts. Throws `DataError` for a text that is missing, or whose placeholders differ from the English ones.
+/// A file's columns are "key", "en", the six translations and any other cultures; a culture without a column
+/// gets the English texts. Throws `DataError` for a translation's column or a text that is missing, and for a
+/// text whose placeholders differ from the English ones.
 ImportedAssets ImportTexts(const fs::path& folder);
 
 }  // namespace mergehold::importer
