@@ -20,7 +20,9 @@ fs::path FolderIn(const char* variable) {
 
 }  // namespace
 
-fs::path DefaultContentFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content"; }
+fs::path DefaultContentFolder() {
+  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+}
 
 fs::path DefaultSaveFile() {
   const fs::path data = FolderIn("XDG_DATA_HOME");
@@ -35,7 +37,8 @@ std::optional<int> ParseCommandLine(CLI::App& parser, Options& options, int argc
   parser.add_option("--time-url", options.timeUrls, "A web server to ask for the time (up to twice)")
       ->type_name("URL")
       ->allow_extra_args(false);
-  parser.add_option("--gift-code-host", options.giftCodeHost, "The gift-code server")->type_name("HOST[:PORT]");
+  parser.add_option("--gift-code-host", options.giftCodeHost, "The gift-code server")
+      ->type_name("HOST[:PORT]");
   try {
     parser.parse(argc, argv);
     if (options.timeUrls.size() > kMaxTimeUrls) throw CLI::ValidationError("--time-url", "at most twice");

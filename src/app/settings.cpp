@@ -23,7 +23,8 @@ GameSettings LoadSettings(const Options& options) {
   if (!options.timeUrls.empty()) settings.timeUrls = options.timeUrls;
   if (options.offline) settings.timeUrls.clear();
   if (!options.giftCodeHost.empty()) settings.giftCodeHost = options.giftCodeHost;
-  if (!options.saveFile.empty()) settings.saveFolder = std::filesystem::absolute(options.saveFile).parent_path();
+  if (!options.saveFile.empty())
+    settings.saveFolder = std::filesystem::absolute(options.saveFile).parent_path();
   return settings;
 }
 

@@ -9,11 +9,11 @@
 namespace mergehold {
 
 void AddBattleComponents(ComponentTypes& types) {
-AddPoolComponents(types);
-AddCharacterComponents(types);
-AddFlowComponents(types);
-AddBoardComponents(types);
-AddHudComponents(types);
+  AddPoolComponents(types);
+  AddCharacterComponents(types);
+  AddFlowComponents(types);
+  AddBoardComponents(types);
+  AddHudComponents(types);
 }
 
 }  // namespace mergehold

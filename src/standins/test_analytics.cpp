@@ -23,7 +23,8 @@ void AppendEvent(std::string_view service, const std::string& name,
   if (!parameters.empty()) {
     DataWriter values = out.Member("parameters");
     values.BeginObject();
-    for (const AnalyticsParameter& parameter : parameters) values.Member(parameter.name).String(parameter.value);
+    for (const AnalyticsParameter& parameter : parameters)
+      values.Member(parameter.name).String(parameter.value);
   }
 
   std::ofstream file(folder / kAnalyticsFileName, std::ios::app);
@@ -52,7 +53,9 @@ class TestAttributionSdk : public AttributionSdk {
 };
 
 class TestAnalyticsSdk : public AnalyticsSdk {
-  void CheckAndFixDependencies(Owner owner, std::function<void()> done) override { AnswerLater(owner, std::move(done)); }
+  void CheckAndFixDependencies(Owner owner, std::function<void()> done) override {
+    AnswerLater(owner, std::move(done));
+  }
   void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override {
     AppendEvent("analytics", name, parameters);
   }

@@ -1,13 +1,12 @@
 #include "engine/platform/save_file.h"
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "playtest/temporary_folder.h"
 #include "support/engine_test.h"
@@ -51,7 +50,8 @@ class SaveFileTest : public EngineTest {
   static std::string Goods(int paid) { return std::string(30'000, static_cast<char>('a' + paid % 26)); }
 
   /// Runs `play` in a process of its own, and kills that `delay` after it has called its argument.
-  void KillWhilePlaying(std::chrono::microseconds delay, const std::function<void(std::function<void()>)>& play) {
+  void KillWhilePlaying(std::chrono::microseconds delay,
+                        const std::function<void(std::function<void()>)>& play) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
@@ -88,7 +88,8 @@ TEST_F(SaveFileTest, KeepsValuesAndTheirKindsForTheNextRun) {
 
   BeginRun();
   SaveFile::Provide(file);
-  EXPECT_EQ(Prefs().All(), (Preferences::Values{{"text", awkward}, {"digits", "12"}, {"empty", ""}, {"number", -7}}));
+  EXPECT_EQ(Prefs().All(),
+            (Preferences::Values{{"text", awkward}, {"digits", "12"}, {"empty", ""}, {"number", -7}}));
   EXPECT_EQ(Prefs().GetInt("digits", 5), 5);
 }
 

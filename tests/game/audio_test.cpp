@@ -15,7 +15,9 @@ struct Speaker : AudioDevice {
     volumes[clip.path] = volume;
     return static_cast<Voice>(played.size());
   }
-  void SetVolume(Voice voice, float volume) override { volumes[played.at(static_cast<size_t>(voice) - 1)] = volume; }
+  void SetVolume(Voice voice, float volume) override {
+    volumes[played.at(static_cast<size_t>(voice) - 1)] = volume;
+  }
   bool HasEnded(Voice) const override { return false; }
 
   std::vector<std::string> played;

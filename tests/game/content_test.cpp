@@ -18,7 +18,8 @@ class ContentTest : public EngineTest {
   ContentTest() { Localization::Current().SetLocalCultureInfo({"en"}); }
 
   static void ExpectText(std::string_view sheet, std::string_view prefix, int id) {
-    EXPECT_THAT(Localization::Current().Get(sheet, fmt::format("{}{}", prefix, id)), testing::Not(testing::StartsWith("#")));
+    EXPECT_THAT(Localization::Current().Get(sheet, fmt::format("{}{}", prefix, id)),
+                testing::Not(testing::StartsWith("#")));
   }
 
   static void ExpectShowable(const std::vector<Reward>& rewards) {
@@ -44,7 +45,8 @@ class ContentTest : public EngineTest {
 
 TEST_F(ContentTest, EveryStageCanBeReachedPaidForAndFought) {
   size_t reached = 0;
-  for (int last = 101000; const CampaignStageData* row = GetCampaignConfigCollection()->GetNextStage(last); last = row->stage) {
+  for (int last = 101000; const CampaignStageData* row = GetCampaignConfigCollection()->GetNextStage(last);
+       last = row->stage) {
     SCOPED_TRACE(row->stage);
     ++reached;
     ExpectShowable(row->rewards);
@@ -99,7 +101,8 @@ TEST_F(ContentTest, TheDailyQuestsCanFillEveryChest) {
   for (const DailyQuestData& quest : GetDailyQuestCollection()->dataGroups) {
     ExpectShowable(quest.rewards);
     ExpectText("quest", "describe_dl_", quest.id + 1);
-    for (const Reward& reward : quest.rewards) points += reward.resId == MoneyType::DailyQuestPoint ? reward.resNumber : 0;
+    for (const Reward& reward : quest.rewards)
+      points += reward.resId == MoneyType::DailyQuestPoint ? reward.resNumber : 0;
   }
   for (const ChestDailyQuestData& chest : GetChestDailyQuestCollection()->dataGroups) {
     ExpectShowable(chest.rewards);

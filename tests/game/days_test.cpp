@@ -12,7 +12,9 @@ namespace {
 
 class DaysTest : public GameTest {
  protected:
-  static QuestProgress& Progress(int quest) { return *GetModule<PlayerDailyQuest>().GetProgressWithId(quest); }
+  static QuestProgress& Progress(int quest) {
+    return *GetModule<PlayerDailyQuest>().GetProgressWithId(quest);
+  }
   static int Day() { return GetModule<PlayerDailyReward>().GetCurrentDay(); }
   static void Claim(int day) { LoadResourceController::GetDailyReward()->dataGroups.at(day - 1).Claim(); }
   static void Fight(int battles) { PublisherService::NotifyListener(CampaignListenerData(battles)); }
@@ -47,7 +49,8 @@ TEST_F(DaysTest, StoredQuestsFollowTheTable) {
 }
 
 TEST_F(DaysTest, ALoginCountsOnceForItsOwnDay) {
-  const std::pair<std::optional<int64_t>, int> launches[] = {{kNewYear, 1}, {kNewYear + kHour, 2}, {kNewYear + kDay, 1}, {std::nullopt, 2}};
+  const std::pair<std::optional<int64_t>, int> launches[] = {
+      {kNewYear, 1}, {kNewYear + kHour, 2}, {kNewYear + kDay, 1}, {std::nullopt, 2}};
   for (const auto& [now, logins] : launches) {
     Launch(now);
     EXPECT_EQ(Progress(kLoginQuest).progress, logins);

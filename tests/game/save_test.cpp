@@ -1,3 +1,4 @@
+#include "game/bootstrap/utility_manager.h"
 #include "game/player/player_ads.h"
 #include "game/player/player_campaign.h"
 #include "game/player/player_character.h"
@@ -11,7 +12,6 @@
 #include "game/player/player_time.h"
 #include "game/player/player_tutorial.h"
 #include "game/quests/player_daily_quest.h"
-#include "game/bootstrap/utility_manager.h"
 #include "game_test.h"
 
 namespace mergehold {
@@ -25,11 +25,13 @@ void Create() {
 }
 
 void CreateAllModules() {
-  Create<PlayerMoney, PlayerCharacter, PlayerInventory, PlayerCampaign, PlayerDailyQuest, PlayerDailyReward, PlayerGacha,
-         PlayerRecruitHero, PlayerSetting, PlayerShop, PlayerTime, PlayerTutorial, PlayerAds>();
+  Create<PlayerMoney, PlayerCharacter, PlayerInventory, PlayerCampaign, PlayerDailyQuest, PlayerDailyReward,
+         PlayerGacha, PlayerRecruitHero, PlayerSetting, PlayerShop, PlayerTime, PlayerTutorial, PlayerAds>();
 }
 
-std::string HeroJson(int id) { return fmt::format(R"({{"level":1,"type":2,"id":{},"number":1,"FinalLevel":1}})", id); }
+std::string HeroJson(int id) {
+  return fmt::format(R"({{"level":1,"type":2,"id":{},"number":1,"FinalLevel":1}})", id);
+}
 
 std::string ItemJson(int inventoryId, int id) {
   return fmt::format(R"({{"inventoryId":{},"level":0,"type":1,"id":{},"number":1}})", inventoryId, id);
@@ -44,8 +46,9 @@ TEST_F(SaveTest, AFirstLaunchStoresExactlyTheDefaultRecords) {
                         R"({"type":0,"id":3,"number":120},{"type":0,"id":4,"number":25},)"
                         R"({"type":0,"id":20,"number":0}]})"},
       {"INVENTORY_DATA", R"({"1":12,"2":[],"0":[)" + items + "]}"},
-      {"CHARACTER_DATA", fmt::format(R"({{"1":20004,"2":{{}},"3":{},"0":[{},{},{},{},{}]}})", HeroJson(200001), HeroJson(20004),
-                                     HeroJson(20005), HeroJson(20006), HeroJson(20007), HeroJson(20010))},
+      {"CHARACTER_DATA",
+       fmt::format(R"({{"1":20004,"2":{{}},"3":{},"0":[{},{},{},{},{}]}})", HeroJson(200001), HeroJson(20004),
+                   HeroJson(20005), HeroJson(20006), HeroJson(20007), HeroJson(20010))},
       {"QUEST_DATA", R"({"0":{"1":{"0":0,"1":0,"2":1},"2":{"0":0,"1":0,"2":0}},"1":{}})"},
       {"SETTING_DATA", R"({"0":true,"1":true,"2":0})"},
       {"SHOP_DATA", R"({"0":{},"1":{},"2":{}})"},
@@ -148,8 +151,9 @@ TEST_F(SaveTest, ADamagedRecordGivesTheDefaultAndIsKeptAside) {
       {"RECRUIT_DATA", R"({"1":9})"},
       {"TUTORIAL", int64_t{5}},
       {"SHOP_DATA", std::string(100'000, '[')}};
-  for (const char* key : {"RESOURCE_DATA", "INVENTORY_DATA", "CHARACTER_DATA", "SHOP_DATA", "DAILY_REWARD_DATA", "GACHA_DATA", "ADS_DATA",
-                          "RECRUIT_DATA", "CAMPAIGN_DATA", "QUEST_DATA", "TIME_DATA", "SETTING_DATA", "TUTORIAL"}) {
+  for (const char* key :
+       {"RESOURCE_DATA", "INVENTORY_DATA", "CHARACTER_DATA", "SHOP_DATA", "DAILY_REWARD_DATA", "GACHA_DATA",
+        "ADS_DATA", "RECRUIT_DATA", "CAMPAIGN_DATA", "QUEST_DATA", "TIME_DATA", "SETTING_DATA", "TUTORIAL"}) {
     for (const char* text : {R"({"0":)", "[1]", R"({"0":"x"})", "\xff"}) cases.emplace_back(key, text);
   }
   for (const auto& [key, value] : cases) {
@@ -193,7 +197,9 @@ TEST_F(SaveTest, AnOddRosterIsPlayableAndLosesNoHero) {
   const std::pair<std::string, std::vector<int>> cases[] = {
       {"{}", {20004, 20005, 20006, 20007, 20010}},
       {R"({"1":20001,"2":null,"3":null,"0":[null,)" + heroes + "]}", {20005}},
-      {fmt::format(R"({{"1":29999,"2":{{"0":{0},"1":null,"2":{1}}},"3":{0},"0":[{2}]}})", HeroJson(29999), HeroJson(20001), heroes), {20005}},
+      {fmt::format(R"({{"1":29999,"2":{{"0":{0},"1":null,"2":{1}}},"3":{0},"0":[{2}]}})", HeroJson(29999),
+                   HeroJson(20001), heroes),
+       {20005}},
       {R"({"0":[{"level":2147483647,"type":2,"id":20001,"number":9223372036854775807}]})", {20001}}};
   for (const auto& [record, shown] : cases) {
     SCOPED_TRACE(record);
@@ -206,20 +212,25 @@ TEST_F(SaveTest, AnOddRosterIsPlayableAndLosesNoHero) {
     EXPECT_TRUE(roster.GetAllHeroFoundation().empty());
     EXPECT_TRUE(roster.AddCharacterInFoundation(0, roster.GetCurrentCharacter()));
     EXPECT_EQ(UtilityManager::RollRandomAlly(), shown.front());
-    EXPECT_EQ(Stored("CHARACTER_DATA").find(heroes) != std::string::npos, record.find(heroes) != std::string::npos);
+    EXPECT_EQ(Stored("CHARACTER_DATA").find(heroes) != std::string::npos,
+              record.find(heroes) != std::string::npos);
   }
 }
 
 TEST_F(SaveTest, AnOddInventoryShowsWhatItCanAndLosesNoItem) {
   const std::string unknown = ItemJson(50, 9009);
-  Prefs().SetString("INVENTORY_DATA", fmt::format(R"({{"2":[{{"characterId":20004,"itemResources":[null,{}]}}],"0":[{},{},{}]}})", ItemJson(51, 9008), unknown, ItemJson(7, 1001), ItemJson(7, 2001)));
+  Prefs().SetString(
+      "INVENTORY_DATA",
+      fmt::format(R"({{"2":[{{"characterId":20004,"itemResources":[null,{}]}}],"0":[{},{},{}]}})",
+                  ItemJson(51, 9008), unknown, ItemJson(7, 1001), ItemJson(7, 2001)));
   PlayerInventory& inventory = GetModule<PlayerInventory>();
   EXPECT_THAT(Ids(inventory.GetItemResources()), ElementsAre(1001, 2001));
   EXPECT_TRUE(inventory.GetEquipmentItemWithIdCharacter(20004).empty());
 
   EXPECT_TRUE(inventory.RemoveItem(inventory.GetItem(1)));
   Reward{ResourceType::ItemType, 3001, 1}.RecieveReward();
-  EXPECT_THAT(Stored("INVENTORY_DATA"), HasSubstr(unknown + "," + ItemJson(7, 1001) + "," + ItemJson(52, 3001)));
+  EXPECT_THAT(Stored("INVENTORY_DATA"),
+              HasSubstr(unknown + "," + ItemJson(7, 1001) + "," + ItemJson(52, 3001)));
   EXPECT_THAT(Stored("INVENTORY_DATA"), HasSubstr(ItemJson(51, 9008)));
 }
 

@@ -10,7 +10,8 @@ using namespace LoadResourceController;
 using TablesTest = GameTest;
 
 TEST_F(TablesTest, TheNextStageCrossesMapsAndModes) {
-  const std::pair<int, int> cases[] = {{101000, 101001}, {101003, 102001}, {102002, 201001}, {201001, 0}, {107001, 0}, {0, 0}};
+  const std::pair<int, int> cases[] = {{101000, 101001}, {101003, 102001}, {102002, 201001},
+                                       {201001, 0},      {107001, 0},      {0, 0}};
   for (const auto& [stage, expected] : cases) {
     const CampaignStageData* next = GetCampaignConfigCollection()->GetNextStage(stage);
     EXPECT_EQ(next ? next->stage : 0, expected) << stage;
@@ -25,7 +26,8 @@ TEST_F(TablesTest, StatesFollowTheLastStagePassed) {
   const auto mode = [&](int id) { return campaign.GetModeCampaignWithId(id)->GetStateWithModeId(); };
 
   GetModule<PlayerCampaign>().SetLastStagePass(101002);
-  EXPECT_THAT((std::array{stage(101001), stage(101002), stage(101003)}), ElementsAre(StageState::Completed, StageState::Opening, StageState::Lock));
+  EXPECT_THAT((std::array{stage(101001), stage(101002), stage(101003)}),
+              ElementsAre(StageState::Completed, StageState::Opening, StageState::Lock));
   EXPECT_THAT((std::array{map(101001), map(102001)}), ElementsAre(MapState::Opening, MapState::Lock));
   EXPECT_THAT((std::array{mode(1), mode(2)}), ElementsAre(ModeState::Opening, ModeState::Lock));
 
@@ -36,7 +38,8 @@ TEST_F(TablesTest, StatesFollowTheLastStagePassed) {
 }
 
 TEST_F(TablesTest, TheTutorialTeachesWithOneHero) {
-  for (const char* id : {"20001", "20006"}) Assets().Define(std::string("GamePlay/Ally/") + id, R"({"name": "hero"})");
+  for (const char* id : {"20001", "20006"})
+    Assets().Define(std::string("GamePlay/Ally/") + id, R"({"name": "hero"})");
   const Template* golem = GetAllyWithId(20006);
   for (int step = 1; step <= 5; ++step) {
     GetModule<PlayerTutorial>().SetStep(step);
@@ -64,16 +67,19 @@ TEST(Tables, LookupsBeyondTheRowsFallBack) {
 
   ChestDailyQuestCollection chests;
   chests.dataGroups = {{1, {}, 20}, {2, {}, 50}};
-  for (const auto& [id, range] : {std::pair{1, 20}, {2, 30}, {3, 100}}) EXPECT_EQ(chests.GetRangePoint(id), range);
+  for (const auto& [id, range] : {std::pair{1, 20}, {2, 30}, {3, 100}})
+    EXPECT_EQ(chests.GetRangePoint(id), range);
 
   LevelConfigCollection levels;
   levels.dataGroups = {{0, 1}, {100, 2}, {300, 3}};
-  for (const auto& [exp, level] : {std::pair{-1, 1}, {99, 1}, {100, 2}, {300, 3}}) EXPECT_EQ(levels.GetCurrentLevelConfig(exp).level, level);
+  for (const auto& [exp, level] : {std::pair{-1, 1}, {99, 1}, {100, 2}, {300, 3}})
+    EXPECT_EQ(levels.GetCurrentLevelConfig(exp).level, level);
   EXPECT_FALSE(levels.GetNextLevelConfig(300));
 }
 
 TEST(Tables, WhatWouldBreakTheGameIsRejected) {
-  EXPECT_THROW(FromJson<StaminaConfigData>(R"({"maxStamina": 1, "timeInterval": 0, "staminaBonus": 1})"), DataError);
+  EXPECT_THROW(FromJson<StaminaConfigData>(R"({"maxStamina": 1, "timeInterval": 0, "staminaBonus": 1})"),
+               DataError);
   EXPECT_THROW(FromJson<LevelGamePlayData>(R"({"stage": 1, "dataRounds": []})"), DataError);
   CampaignRequireConfigCollection costs;
   costs.dataGroups = {{101001}, {101001}};
@@ -82,7 +88,8 @@ TEST(Tables, WhatWouldBreakTheGameIsRejected) {
 
 GachaSubData Group(int id, const std::vector<int>& weights) {
   GachaSubData group{id};
-  for (const int weight : weights) group.subDatas.push_back({ResourceType::ItemType, static_cast<int>(group.subDatas.size()), weight});
+  for (const int weight : weights)
+    group.subDatas.push_back({ResourceType::ItemType, static_cast<int>(group.subDatas.size()), weight});
   return group;
 }
 
@@ -90,7 +97,8 @@ TEST(Gacha, OverEveryRollChancesEqualWeights) {
   for (const std::vector<int>& weights : {std::vector{5, 1}, {1, 1, 1}, {0, 10}, {3, 0, 2, 0}}) {
     const GachaSubData group = Group(0, weights);
     GachaData pack;
-    for (const int weight : weights) pack.rewardGroup.push_back(Group(static_cast<int>(pack.rewardGroup.size()), {weight}));
+    for (const int weight : weights)
+      pack.rewardGroup.push_back(Group(static_cast<int>(pack.rewardGroup.size()), {weight}));
     std::vector<int> entries(weights.size()), groups(weights.size());
     for (int roll = 0; roll < group.GetWeight(); ++roll) ++entries.at(group.RewardAt(roll).resId);
     for (int roll = 0; roll < pack.GetWeight(); ++roll) ++groups.at(pack.GroupIdAt(roll));

@@ -39,7 +39,8 @@ TEST_F(WalletTest, PaysOnlyWhatItHolds) {
   for (const auto& payment : cases) {
     SCOPED_TRACE(fmt::format("{} of money {}", payment.price, payment.id));
     EXPECT_EQ(Wallet().SubOne(payment.id, payment.price), payment.paid);
-    EXPECT_THAT(Stored("RESOURCE_DATA"), HasSubstr(fmt::format(R"("id":{},"number":{}}})", payment.id, payment.left)));
+    EXPECT_THAT(Stored("RESOURCE_DATA"),
+                HasSubstr(fmt::format(R"("id":{},"number":{}}})", payment.id, payment.left)));
     EXPECT_EQ(std::exchange(events, {}), payment.events);
   }
 }
@@ -73,8 +74,9 @@ TEST_F(WalletTest, StaminaStepsOnTheIntervalAndMayOvershootOnce) {
 
 TEST_F(WalletTest, OfflineStaminaCountsIntervalsUpToTheCap) {
   constexpr int64_t kTen = kNewYear + 10 * kHour;
-  const std::array<int64_t, 4> cases[] = {{10, kTen, kTen + 600, 12},  {10, kTen - 1, kTen + 600, 13}, {10, kTen, kTen + kDay, 120},
-                                          {130, kTen, kTen + kDay, 130}, {10, 9'999, kTen, 10},        {10, kTen, kTen - kDay, 10}};
+  const std::array<int64_t, 4> cases[] = {{10, kTen, kTen + 600, 12},   {10, kTen - 1, kTen + 600, 13},
+                                          {10, kTen, kTen + kDay, 120}, {130, kTen, kTen + kDay, 130},
+                                          {10, 9'999, kTen, 10},        {10, kTen, kTen - kDay, 10}};
   for (const auto& [held, from, to, expected] : cases) {
     Wallet().SetOne(MoneyType::Stamina, held);
     Wallet().AddStaminaOffLine(from, to);
@@ -92,14 +94,16 @@ TEST_F(WalletTest, OfTwoEntriesTheFirstIsTheBalance) {
 TEST(Rewards, DuplicatesMergeIntoTheFirst) {
   constexpr auto kMoney = ResourceType::MoneyType;
   constexpr auto kItem = ResourceType::ItemType;
-  std::vector<Reward> rewards = {{kMoney, 0, 10}, {kMoney, 1, 1}, {kMoney, 0, 5}, {kItem, 1, 1}, {kMoney, 1, 2}};
+  std::vector<Reward> rewards = {
+      {kMoney, 0, 10}, {kMoney, 1, 1}, {kMoney, 0, 5}, {kItem, 1, 1}, {kMoney, 1, 2}};
   const std::vector<Reward> merged = {{kMoney, 0, 15}, {kMoney, 1, 3}, {kItem, 1, 1}};
   EXPECT_EQ(Reward::FixDuplicateRewards(rewards), merged);
   EXPECT_EQ(rewards, merged);
 }
 
 TEST(FormatNumber, TruncatesToTheLargestUnit) {
-  const std::pair<int64_t, std::string_view> cases[] = {{999, "999"}, {1'999, "1K"}, {999'999, "999K"}, {1'000'000, "1M"},
+  const std::pair<int64_t, std::string_view> cases[] = {
+      {999, "999"},          {1'999, "1K"},       {999'999, "999K"},     {1'000'000, "1M"},
       {999'999'967, "999M"}, {999'999'968, "1B"}, {2'500'000'000, "2B"}, {-5'000, "-5000"}};
   for (const auto& [amount, text] : cases) EXPECT_EQ(UtilityManager::FormatNumber(amount), text);
 }

@@ -21,16 +21,18 @@ class BadInputTest : public testing::Test {
     fs::copy_file(BuiltProgram("../content/settings.json"), content / "settings.json");
     WriteTextFile(content / "Boot/managers.json", R"({"name": "managers"})");
     WriteTextFile(content / "Scenes/Sound.json", R"({"name": "sound"})");
-    WriteTextFile(content / "Scenes/Broken.json", R"({"name": "a", "children": [{"name": "b", "Camera": {"sise": 1}}]})");
+    WriteTextFile(content / "Scenes/Broken.json",
+                  R"({"name": "a", "children": [{"name": "b", "Camera": {"sise": 1}}]})");
   }
 
   ShellResult Run(std::string_view program, std::string_view arguments,
                   std::string_view environment = "SDL_VIDEODRIVER=dummy") const {
     const fs::path copy = root / "bin" / program;
     fs::copy_file(BuiltProgram(program), copy, fs::copy_options::skip_existing);
-    return RunShell(fmt::format("cd {0} && timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-                                "XDG_DATA_HOME={0} {1} {2} {3}",
-                                Quoted(root), environment, Quoted(copy), arguments));
+    return RunShell(
+        fmt::format("cd {0} && timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                    "XDG_DATA_HOME={0} {1} {2} {3}",
+                    Quoted(root), environment, Quoted(copy), arguments));
   }
 
   static void ExpectRefusal(const ShellResult& result, std::string_view reason) {
@@ -64,16 +66,18 @@ TEST_F(BadInputTest, TheGameEndsWithOneClearLine) {
 }
 
 TEST_F(BadInputTest, PlaytestRefusesBadOptionsAndNamesAFailedLine) {
-  const std::pair<std::string_view, std::string_view> cases[] = {{"--now 2025-02-30T10:00:00 -", "2025-02-30"},
-                                                                 {"--size 640 -", "WxH"},
-                                                                 {"--pref coins -", "KEY=VALUE"},
-                                                                 {"nowhere.txt", "cannot read the script"}};
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"--now 2025-02-30T10:00:00 -", "2025-02-30"},
+      {"--size 640 -", "WxH"},
+      {"--pref coins -", "KEY=VALUE"},
+      {"nowhere.txt", "cannot read the script"}};
   for (const auto& [arguments, reason] : cases) ExpectRefusal(Run("playtest", arguments), reason);
 
   WriteTextFile(root / "script.txt", "# a comment\nwait 1\n\nexpect Hello there\n");
   const ShellResult failed = Run("playtest", "--scene Sound --pref a=1 --pref b=x --save s.db script.txt");
   EXPECT_EQ(failed.exitCode, 1);
-  EXPECT_THAT(failed.output, testing::AllOf(HasSubstr("line 4 (expect Hello there)"), HasSubstr("scene: Sound")));
+  EXPECT_THAT(failed.output,
+              testing::AllOf(HasSubstr("line 4 (expect Hello there)"), HasSubstr("scene: Sound")));
   EXPECT_EQ(SaveFile(root / "s.db").All(), (Preferences::Values{{"a", 1}, {"b", "x"}}));
 }
 
@@ -92,7 +96,8 @@ TEST_F(BadInputTest, TheContentCheckNamesEveryBrokenFile) {
 TEST_F(BadInputTest, TheLayerCheckNamesEachForbiddenInclude) {
   WriteTextFile(root / "src/engine/platform/fine.cpp", "#include <SDL.h>\n");
   WriteTextFile(root / "src/game/fine.cpp", "#include \"engine/core/log.h\"\n");
-  const std::string check = Quoted(MERGEHOLD_SOURCE_DIR "/tools/scripts/check_layers") + " " + Quoted(root / "src");
+  const std::string check =
+      Quoted(MERGEHOLD_SOURCE_DIR "/tools/scripts/check_layers") + " " + Quoted(root / "src");
   EXPECT_EQ(RunShell(check).exitCode, 0);
   for (const char* include : {"\"battle/flow/round.h\"", "\"../battle/round.h\"", "<sqlite3.h>"}) {
     WriteTextFile(root / "src/game/wrong.h", fmt::format("#include {}\n", include));

@@ -9,7 +9,8 @@ namespace mergehold {
 /// `field` is in the middle, and a `buy_btn` lies in each of three rows: hidden, covered and open.
 inline void DefineControlsScene() {
   Assets().Define("Boot/managers_Controls", R"({"name": "managers"})");
-  Assets().Define("Test/button", R"({"rect": {"size": [200, 100]}, "Image": {"color": "#00ff00"}, "Button": {}})");
+  Assets().Define("Test/button",
+                  R"({"rect": {"size": [200, 100]}, "Image": {"color": "#00ff00"}, "Button": {}})");
   Assets().Define("Test/row", R"({"children": [{"name": "buy_btn", "extends": "Test/button"}]})");
   Assets().Define("Scenes/Controls", R"({"name": "controls", "Canvas": {}, "children": [
     {"name": "north_btn", "extends": "Test/button", "rect": {"at": [0, 300]}},

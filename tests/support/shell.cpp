@@ -1,10 +1,10 @@
 #include "support/shell.h"
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
+#include <sys/wait.h>
 
 namespace mergehold {
 
@@ -20,7 +20,9 @@ ShellResult RunShell(const std::string& command) {
   return result;
 }
 
-fs::path BuiltProgram(std::string_view name) { return fs::read_symlink("/proc/self/exe").replace_filename(name); }
+fs::path BuiltProgram(std::string_view name) {
+  return fs::read_symlink("/proc/self/exe").replace_filename(name);
+}
 
 std::string Quoted(const fs::path& path) {
   std::string word = "'";

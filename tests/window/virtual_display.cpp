@@ -15,7 +15,8 @@ namespace mergehold {
 VirtualDisplay::VirtualDisplay()
     : server_(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1600x1000x24 -noreset 2>/dev/null", "r")) {
   int display = 0;
-  if (!server_ || std::fscanf(server_, "%d %d", &processId_, &display) != 2) throw std::runtime_error("Xvfb did not start");
+  if (!server_ || std::fscanf(server_, "%d %d", &processId_, &display) != 2)
+    throw std::runtime_error("Xvfb did not start");
   setenv("DISPLAY", fmt::format(":{}", display).c_str(), true);
   unsetenv("WAYLAND_DISPLAY");
   unsetenv("SDL_VIDEODRIVER");

@@ -35,7 +35,9 @@ std::optional<std::string> Attribute(std::string_view tag, const std::string& na
 }  // namespace
 
 Drawing::Drawing(fs::path svg) : file(std::move(svg)), text(ReadFile(file)) {
-  const auto fail = [&](const std::string& problem) { throw std::runtime_error(file.string() + ": " + problem); };
+  const auto fail = [&](const std::string& problem) {
+    throw std::runtime_error(file.string() + ": " + problem);
+  };
   const std::vector<std::string_view> roots = Tags(text, "svg");
   if (roots.empty()) fail("there is no svg element");
   const auto read = [&](const std::string& name, std::span<float> numbers) {

@@ -35,7 +35,9 @@ class Packer {
       fs::path& sound = sources_[file.replace_extension(".wav")];
       firstJobs_.push_back([this, synth, score, &sound] {
         constexpr std::string_view kSound = "sound.wav";
-        const auto render = [&](const fs::path& folder) { RunProgram({synth.program, score, folder / kSound}); };
+        const auto render = [&](const fs::path& folder) {
+          RunProgram({synth.program, score, folder / kSound});
+        };
         sound = cache_.Entry(synth.version + ReadFile(score), render) / kSound;
       });
     }
@@ -43,7 +45,8 @@ class Packer {
 
   void AddArt() {
     for (const fs::path& file : FilesBelow(source_ / kArtFolder)) {
-      if (file.extension() == ".svg") atlases_[file.parent_path()].drawings.emplace_back(source_ / kArtFolder / file);
+      if (file.extension() == ".svg")
+        atlases_[file.parent_path()].drawings.emplace_back(source_ / kArtFolder / file);
     }
     for (auto& [folder, atlas] : atlases_) {
       std::string inputs = fmt::format("atlas {}", kAtlasVersion);
@@ -55,7 +58,8 @@ class Packer {
         }
       }
       packingJobs_.push_back([this, inputs, &atlas = atlas] {
-        atlas.packed = cache_.Entry(inputs, [&](const fs::path& out) { WriteAtlas(atlas.drawings, cache_, out); });
+        atlas.packed =
+            cache_.Entry(inputs, [&](const fs::path& out) { WriteAtlas(atlas.drawings, cache_, out); });
       });
     }
   }
@@ -64,7 +68,8 @@ class Packer {
     RunInParallel(firstJobs_);
     RunInParallel(packingJobs_);
     for (const auto& [folder, atlas] : atlases_) {
-      for (const fs::path& file : FilesBelow(atlas.packed)) sources_["Atlases" / folder / file] = atlas.packed / file;
+      for (const fs::path& file : FilesBelow(atlas.packed))
+        sources_["Atlases" / folder / file] = atlas.packed / file;
     }
     return sources_;
   }

@@ -6,7 +6,7 @@
 namespace mergehold {
 
 void AddBoardComponents(ComponentTypes& types) {
-types.Add<RollController, RollSlot, RollSlotList, SellRollSlot>();
+  types.Add<RollController, RollSlot, RollSlotList, SellRollSlot>();
 }
 
 }  // namespace mergehold

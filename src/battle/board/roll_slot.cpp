@@ -47,7 +47,8 @@ void RollSlot::SetLayer(bool isInGame, int layer) {
 bool RollSlot::CanMerge(const RollSlot* dragSlot) const {
   if (!dragSlot || dragSlot == this || !dragSlot->ally_ || !ally_) return false;
   const int star = ally_->dataInGame.STAR();
-  return dragSlot->ally_->Id() == ally_->Id() && dragSlot->ally_->dataInGame.STAR() == star && star < MergeMax();
+  return dragSlot->ally_->Id() == ally_->Id() && dragSlot->ally_->dataInGame.STAR() == star &&
+         star < MergeMax();
 }
 
 bool RollSlot::Merge(const RollSlot* dragSlot) {
@@ -116,9 +117,9 @@ void RollSlotList::AfterRead() {
 }
 
 void RollSlotList::OnCreate() {
-  for (const auto event : {&SlotEvents::OnPointerEnterEvent, &SlotEvents::OnRightClickEvent,
-                           &SlotEvents::OnBeginDragEvent, &SlotEvents::OnDragEvent, &SlotEvents::OnEndDragEvent,
-                           &SlotEvents::OnDropEvent}) {
+  for (const auto event :
+       {&SlotEvents::OnPointerEnterEvent, &SlotEvents::OnRightClickEvent, &SlotEvents::OnBeginDragEvent,
+        &SlotEvents::OnDragEvent, &SlotEvents::OnEndDragEvent, &SlotEvents::OnDropEvent}) {
     for (const Handle<RollSlot>& slot : rollSlots) {
       ((*slot).*event).Connect(this, [this, event](RollSlot& source) { (this->*event).Emit(source); });
     }

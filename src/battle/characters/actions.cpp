@@ -43,7 +43,9 @@ void StunAction::Act() { character->Stun(); }
 
 bool EnemyAttackAction::Applies() const { return !IsHeld(*character) && AttackAction::Applies(); }
 
-bool MoveAction::Applies() const { return !IsHeld(*character) && character->targets.empty() && !IsFightFinish(); }
+bool MoveAction::Applies() const {
+  return !IsHeld(*character) && character->targets.empty() && !IsFightFinish();
+}
 void MoveAction::Act() { character->Move(); }
 
 bool EnemyIdleAction::Applies() const { return IsFightFinish(); }

@@ -108,7 +108,8 @@ void Ally20002::DoSkill() {
 
 // ---- Ranger ----
 
-Ally20003::Ally20003() : TowerHero(20003, Prefers::Bosses), speedAtkModifier_(Percent(50, StatType::AtkSpeed)) {}
+Ally20003::Ally20003()
+    : TowerHero(20003, Prefers::Bosses), speedAtkModifier_(Percent(50, StatType::AtkSpeed)) {}
 
 void Ally20003::DoSkill() {
   constexpr float kHasteSeconds = 3;
@@ -244,10 +245,14 @@ Routine Ally20007::Poison(ThisUse<Enemy> enemy) {
 
 void Ally20008::Shoot(size_t index) {
   static constexpr Vec3 kBelowBody{0, -0.5f, 0};
-  const Shot shot{.projectileId = Id(), .from = hand->Position(), .to = targets[index]->body->Position(), .shrinks = false};
+  const Shot shot{.projectileId = Id(),
+                  .from = hand->Position(),
+                  .to = targets[index]->body->Position(),
+                  .shrinks = false};
   runProjectTile = shot.Fire(Use(), [this, index] {
     if (index >= targets.size()) return;
-    Effects().Show(EffectType::Explosion, kExplosion, targets[index]->body->Position() + kBelowBody, kEffectSeconds);
+    Effects().Show(EffectType::Explosion, kExplosion, targets[index]->body->Position() + kBelowBody,
+                   kEffectSeconds);
     StrikeShare(index);
   });
 }

@@ -11,7 +11,8 @@ constexpr float kShrinkSeconds = 0.25f;
 }  // namespace
 
 Tween Shot::Fire(Owner shooter, std::function<void()> onHit) const {
-  SceneObject* projectile = ProjectilePool::instance()->GetObjectPooling(projectileId, ProjectileType::projectile);
+  SceneObject* projectile =
+      ProjectilePool::instance()->GetObjectPooling(projectileId, ProjectileType::projectile);
   if (!projectile) throw DataError(fmt::format("there is no projectile {}", projectileId));
   projectile->SetPosition(from);
   CharacterExtension::SetRotation(*projectile, to, from);

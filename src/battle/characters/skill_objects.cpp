@@ -24,7 +24,8 @@ void Skill20001::SetupMaintain(Ally& ally) {
 
 void Skill20001::OnLateUpdate() {
   if (!ally_) return;
-  for (const Handle<Enemy>& enemy : GetTheClosestEnemies(Object(), CharacterExtension::kEveryone, RANGE_FIRE)) {
+  for (const Handle<Enemy>& enemy :
+       GetTheClosestEnemies(Object(), CharacterExtension::kEveryone, RANGE_FIRE)) {
     if (enemy->GetBurn()) continue;
     enemy->SetBurn(true);
     enemy->TakeDame(RATE_REDUCE_HEALTH * ally_->attackStat());
@@ -38,7 +39,8 @@ void TimedStatus::Afflict(Enemy& enemy, float seconds) {
 }
 
 Routine TimedStatus::TurnOff(float seconds) {
-  for (float left = seconds; left > 0 && enemy_ && !enemy_->IsDie(); left -= Time::Delta()) co_await NextFrame();
+  for (float left = seconds; left > 0 && enemy_ && !enemy_->IsDie(); left -= Time::Delta())
+    co_await NextFrame();
   ObjectPool::ReturnPool(Object(), 0);
 }
 

@@ -56,7 +56,8 @@ void UpdateManyEnemyTarget(Ally& ally, const EnemyList& characterList) {
 
 void UpdateManyAllyTarget(Enemy& character, const std::vector<Handle<Ally>>& characterList) {
   const float x = character.Position().x;
-  Refresh(character, characterList, [x](const Character& ally) { return std::abs(ally.body->Position().x - x); });
+  Refresh(character, characterList,
+          [x](const Character& ally) { return std::abs(ally.body->Position().x - x); });
 }
 
 EnemyList GetTheClosestEnemies(const SceneObject& from, int targetCount, float range) {

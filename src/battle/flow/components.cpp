@@ -9,8 +9,8 @@
 namespace mergehold {
 
 void AddFlowComponents(ComponentTypes& types) {
-types.Add<GamePlayController, GamePlayProcessController, Generator, StatModifierController>();
-types.Add<CameraShake, GamePlayScrollController, StageBackdrop, UIBgSetup>();
+  types.Add<GamePlayController, GamePlayProcessController, Generator, StatModifierController>();
+  types.Add<CameraShake, GamePlayScrollController, StageBackdrop, UIBgSetup>();
 }
 
 }  // namespace mergehold

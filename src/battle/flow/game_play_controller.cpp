@@ -36,7 +36,8 @@ void GamePlayController::Describe(Fields<GamePlayController>& fields) {
 void GamePlayController::OnCreate() {
   ClaimInstance();
   for (RollSlot* slot : allyAnchor->GetAllInChildren<RollSlot>()) allySlots.emplace_back(slot);
-  if (DataPlayer::GetModule<PlayerTutorial>().GetStep() > BoardHooks::kMergeStep) processController->InitData();
+  if (DataPlayer::GetModule<PlayerTutorial>().GetStep() > BoardHooks::kMergeStep)
+    processController->InitData();
 }
 
 void GamePlayController::OnLateUpdate() { isTesting ? UpdateTargets() : SetupFight(); }
@@ -97,7 +98,8 @@ bool GamePlayController::IsAllTargetDie() const {
 }
 
 void GamePlayController::ShowBattleResult() {
-  UIFrame::Instance()->ShowPanel(PanelIds::BattleResultCampaign, BattleResultProperties(isWin, &StageToFight()));
+  UIFrame::Instance()->ShowPanel(PanelIds::BattleResultCampaign,
+                                 BattleResultProperties(isWin, &StageToFight()));
 }
 
 void GamePlayController::AddAlly(Ally& ally) {

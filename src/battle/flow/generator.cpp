@@ -34,8 +34,8 @@ int Generator::DepthOrder(float y) {
 Enemy& Generator::GenerateEnemyWithId(const EnemyData& data) {
   GamePlayController& battle = *GamePlayController::instance();
   const Vec2 point = RandomPointIn(kSpawnArea);
-  auto* enemy = dynamic_cast<Enemy*>(
-      HeroPool::instance()->GetEnemyPool(data.characterId, battle.enemyContainer.Get(), RoundToTenths(point)));
+  auto* enemy = dynamic_cast<Enemy*>(HeroPool::instance()->GetEnemyPool(
+      data.characterId, battle.enemyContainer.Get(), RoundToTenths(point)));
   if (!enemy) throw DataError(fmt::format("there is no enemy {}", data.characterId));
 
   enemy->Object().SetName(std::to_string(++generated_));

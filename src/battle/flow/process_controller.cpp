@@ -29,7 +29,8 @@ size_t DrawEntry(const std::vector<int>& counts, int total) {
 
 const CampaignStageData& StageToFight() {
   const CampaignConfigCollection& campaign = *LoadResourceController::GetCampaignConfigCollection();
-  const CampaignStageData* next = campaign.GetNextStage(DataPlayer::GetModule<PlayerCampaign>().GetLastStagePass());
+  const CampaignStageData* next =
+      campaign.GetNextStage(DataPlayer::GetModule<PlayerCampaign>().GetLastStagePass());
   return next ? *next : campaign.dataGroups.at(campaign.dataGroups.size() - 1);
 }
 
@@ -39,7 +40,8 @@ void GamePlayProcessController::Describe(Fields<GamePlayProcessController>& fiel
 
 void GamePlayProcessController::InitData() {
   round_ = 1;
-  levelGamePlay_ = &LoadResourceController::GetLevelGamePlayCollection()->GetGamePlayData(StageToFight().stage);
+  levelGamePlay_ =
+      &LoadResourceController::GetLevelGamePlayCollection()->GetGamePlayData(StageToFight().stage);
   countDown_.Stop();
   countDown_ = StartRoutine(uiGamePlayController->CountDown([this] { SpawnEnemy(); }));
 }

@@ -13,7 +13,8 @@ bool IsOnField(const Ally& ally) { return GamePlayController::instance()->Contai
 /// Makes the hero carry each modifier of the aura once, or not at all. Stats that it lacks are passed over.
 void SetCarried(Ally& hero, const StatModifierData& aura, bool carried) {
   for (const StatModifierPtr& modifier : aura.statModifiers) {
-    ItemStat* stat = hero.dataInGame.characterResource->GetStatWithType(static_cast<StatType>(modifier->Order));
+    ItemStat* stat =
+        hero.dataInGame.characterResource->GetStatWithType(static_cast<StatType>(modifier->Order));
     if (!stat || stat->baseStat.ContainerModifier(modifier) == carried) continue;
     if (carried) {
       stat->baseStat.AddModifier(modifier);
@@ -47,8 +48,8 @@ void StatModifierController::AddAtkBonus20004(Ally& ally) {
   StatModifierData& aura = GetDataWithId(ally.Id());
   if (!Count(aura, ally)) return AddModifiers(ally);
   if (aura.statModifiers.empty()) {
-    aura.statModifiers.push_back(
-        std::make_shared<StatModifier>(kCaptainAtkPercent, StatModType::PercentAdd, static_cast<int>(StatType::Atk)));
+    aura.statModifiers.push_back(std::make_shared<StatModifier>(kCaptainAtkPercent, StatModType::PercentAdd,
+                                                                static_cast<int>(StatType::Atk)));
   }
   for (const Handle<Ally>& hero : Field()) AddModifiers(*hero);
 }

@@ -5,8 +5,6 @@
 
 namespace mergehold {
 
-void AddHudComponents(ComponentTypes& types) {
-types.Add<UIGamePlayController>();
-}
+void AddHudComponents(ComponentTypes& types) { types.Add<UIGamePlayController>(); }
 
 }  // namespace mergehold

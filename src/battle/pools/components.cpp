@@ -6,8 +6,6 @@
 
 namespace mergehold {
 
-void AddPoolComponents(ComponentTypes& types) {
-types.Add<HeroPool, EffectPool, ProjectilePool>();
-}
+void AddPoolComponents(ComponentTypes& types) { types.Add<HeroPool, EffectPool, ProjectilePool>(); }
 
 }  // namespace mergehold

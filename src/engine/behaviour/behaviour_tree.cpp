@@ -65,8 +65,8 @@ void BehaviourTreeData::AfterRead(const DataNode& node) const {
 
 std::unique_ptr<Task> BehaviourTreeData::Build() const {
   if (const auto status = GoesOnAfter(task)) {
- return std::make_unique<Composite>(*status, task == kReactiveSequence, children);
-}
+    return std::make_unique<Composite>(*status, task == kReactiveSequence, children);
+  }
   return Runtime::Get<TaskTypes>().Find(task)();
 }
 

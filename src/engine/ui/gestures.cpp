@@ -75,14 +75,16 @@ void Gestures::Leave() {
 
 void Gestures::OfferDrag() {
   const PointerEvent event = Event();
-  if (Length(event.position - event.pressPosition) < kDragThreshold * Canvas::UnitIn(Camera::MainView())) return;
+  if (Length(event.position - event.pressPosition) < kDragThreshold * Canvas::UnitIn(Camera::MainView()))
+    return;
   hold_->dragOffered = true;
   if (!hold_->hit || !hold_->hit->IsActive()) return;
 
   Handlers& dragged = hold_->dragged;
   for (const SceneObject* object = hold_->hit.Get(); object && dragged.empty(); object = object->Parent()) {
     dragged = HandlersOn<DragHandler>(*object);
-    std::erase_if(dragged, [&](const auto& handler) { return !dynamic_cast<DragHandler&>(*handler).WantsDrag(event); });
+    std::erase_if(
+        dragged, [&](const auto& handler) { return !dynamic_cast<DragHandler&>(*handler).WantsDrag(event); });
   }
   if (dragged.empty()) return;
   hold_->clickTarget = nullptr;

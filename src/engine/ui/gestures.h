@@ -14,7 +14,8 @@ template <class Handler>
 std::vector<Handle<Component>> HandlersOn(const SceneObject& object) {
   std::vector<Handle<Component>> handlers;
   for (const auto& component : object.Components()) {
-    if (component->IsEnabled() && dynamic_cast<Handler*>(component.get())) handlers.emplace_back(component.get());
+    if (component->IsEnabled() && dynamic_cast<Handler*>(component.get()))
+      handlers.emplace_back(component.get());
   }
   return handlers;
 }

@@ -52,7 +52,8 @@ GlyphAtlas::Stored GlyphAtlas::Store(const GlyphBitmap& bitmap, int size) {
   Page& page = *open_;
   for (int y = 0; y < bitmap.height; ++y) {
     uint8_t* row = &page.texture.pixels[((page.y + kMargin + y) * kPageSide + page.x + kMargin) * kChannels];
-    for (int x = 0; x < bitmap.width; ++x) row[(x + 1) * kChannels - 1] = bitmap.coverage[y * bitmap.width + x];
+    for (int x = 0; x < bitmap.width; ++x)
+      row[(x + 1) * kChannels - 1] = bitmap.coverage[y * bitmap.width + x];
   }
   ++page.texture.revision;
 

@@ -11,9 +11,12 @@ namespace mergehold::TimeUtils {
 namespace {
 
 constexpr std::string_view kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-std::chrono::hh_mm_ss<TimeSpan> WithinDay(TimeSpan span) { return std::chrono::hh_mm_ss(span % std::chrono::days(1)); }
+std::chrono::hh_mm_ss<TimeSpan> WithinDay(TimeSpan span) {
+  return std::chrono::hh_mm_ss(span % std::chrono::days(1));
+}
 
 std::string FormatHttpDate(std::chrono::sys_seconds time) {
   const auto day = std::chrono::floor<std::chrono::days>(time);
@@ -45,11 +48,14 @@ int64_t GetDayCount(int64_t lastTimeOnline, int64_t currentTime) {
   return (pastTurn < 0 ? pastTurn : pastTurn / GetTimeADay()) + 1;
 }
 
-bool IsNextDay(int64_t lastTimeOnline, int64_t currentTime) { return GetDayCount(lastTimeOnline, currentTime) >= 1; }
+bool IsNextDay(int64_t lastTimeOnline, int64_t currentTime) {
+  return GetDayCount(lastTimeOnline, currentTime) >= 1;
+}
 
 std::string ToTimeSpanString(TimeSpan timeSpan) {
   const auto time = WithinDay(timeSpan);
-  return fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(), time.seconds().count());
+  return fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(),
+                     time.seconds().count());
 }
 
 std::string ToTimeSpanString(int64_t seconds) {
@@ -59,7 +65,8 @@ std::string ToTimeSpanString(int64_t seconds) {
 
 std::string ToTimeSpanStringFull(int64_t seconds) {
   const auto time = WithinDay(TimeSpan(seconds));
-  return fmt::format("{}d:{:02}h:{:02}m:{:02}s", std::abs(seconds / GetTimeADay()), time.hours().count(), time.minutes().count(), time.seconds().count());
+  return fmt::format("{}d:{:02}h:{:02}m:{:02}s", std::abs(seconds / GetTimeADay()), time.hours().count(),
+                     time.minutes().count(), time.seconds().count());
 }
 
 std::string WithColorTag(std::string_view origin, std::string_view colorHex) {
@@ -79,7 +86,8 @@ std::optional<DateTime> ParseHttpDate(std::string_view text) {
   const auto month = static_cast<int>(std::ranges::find(kMonths, field("MMM")) - kMonths) + 1;
   const auto date = std::chrono::year(number("yyyy")) / month / number("dd");
   if (!date.ok()) return std::nullopt;
-  const auto time = std::chrono::sys_days(date) + std::chrono::hours(number("HH")) + std::chrono::minutes(number("mm")) + TimeSpan(number("ss"));
+  const auto time = std::chrono::sys_days(date) + std::chrono::hours(number("HH")) +
+                    std::chrono::minutes(number("mm")) + TimeSpan(number("ss"));
   // Writing the time back checks all the rest: the weekday, the ranges and every separator.
   return FormatHttpDate(time) == text ? ToLocal(time) : std::nullopt;
 }

@@ -1,6 +1,5 @@
 #include "game/config/battle_tables.h"
 
-
 namespace mergehold {
 
 void EnemyData::Describe(Fields<EnemyData>& fields) {
@@ -48,6 +47,5 @@ void GamePlayCommonData::Describe(Fields<GamePlayCommonData>& fields) {
   fields.Required("mergeMax", &GamePlayCommonData::mergeMax);
   fields.Required("autoMerge", &GamePlayCommonData::autoMerge);
 }
-
 
 }  // namespace mergehold

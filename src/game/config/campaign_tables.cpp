@@ -26,7 +26,9 @@ void CampaignStageData::Describe(Fields<CampaignStageData>& fields) {
   fields.Required("rewards", &CampaignStageData::rewards);
 }
 
-StageState CampaignStageData::GetState() const { return Judge<StageState>(stage, Campaign().GetLastStagePass()); }
+StageState CampaignStageData::GetState() const {
+  return Judge<StageState>(stage, Campaign().GetLastStagePass());
+}
 
 const CampaignStageData* CampaignMapConfig::GetNextStage(int stage) const {
   const auto next = std::ranges::find_if(stageList, [stage](const auto& row) { return row.stage > stage; });
@@ -37,7 +39,9 @@ const CampaignStageData* CampaignMapConfig::GetStageWithStageId(int stageId) con
   return FindRow(stageList, &CampaignStageData::stage, stageId);
 }
 
-MapState CampaignMapConfig::GetState() const { return Judge<MapState>(mapId, Campaign().GetMapIdLastStagePass()); }
+MapState CampaignMapConfig::GetState() const {
+  return Judge<MapState>(mapId, Campaign().GetMapIdLastStagePass());
+}
 
 const CampaignMapConfig* CampaignModeConfig::GetMapWithId(int mapId) const {
   return FindRow(mapList, &CampaignMapConfig::mapId, mapId);
@@ -48,7 +52,8 @@ const CampaignMapConfig* CampaignModeConfig::GetMapWithStageId(int stageId) cons
 }
 
 bool CampaignModeConfig::IsPassModeWithStage(int stage) const {
-  return !mapList.empty() && !mapList.back().stageList.empty() && mapList.back().stageList.back().stage < stage;
+  return !mapList.empty() && !mapList.back().stageList.empty() &&
+         mapList.back().stageList.back().stage < stage;
 }
 
 ModeState CampaignModeConfig::GetStateWithModeId() const {

@@ -103,15 +103,18 @@ int RecruitHeroData::GetTimeRateWithId(int id) const { return ElementOrZero(time
 
 int RecruitHeroData::GetUpgradeRateWithId(int id) const { return ElementOrZero(upgradeRates, id); }
 
-Resource RecruitHeroData::GetGemBuyTime(int id) const { return Resource::Money(MoneyType::Coin, ElementOrZero(buyTimes, id)); }
+Resource RecruitHeroData::GetGemBuyTime(int id) const {
+  return Resource::Money(MoneyType::Coin, ElementOrZero(buyTimes, id));
+}
 
-Resource RecruitHeroData::GetGemBuyRate(int id) const { return Resource::Money(MoneyType::Coin, ElementOrZero(buyRates, id)); }
+Resource RecruitHeroData::GetGemBuyRate(int id) const {
+  return Resource::Money(MoneyType::Coin, ElementOrZero(buyRates, id));
+}
 
 void RecruitDetailCharacterData::Describe(Fields<RecruitDetailCharacterData>& fields) {
   fields.Required("id", &RecruitDetailCharacterData::id);
   fields.Required("time", &RecruitDetailCharacterData::time);
   fields.Required("rateSuccess", &RecruitDetailCharacterData::rateSuccess);
 }
-
 
 }  // namespace mergehold

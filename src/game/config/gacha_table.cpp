@@ -89,7 +89,9 @@ int GachaData::GetGroupId() const { return GroupIdAt(Random::Range(0, GetWeight(
 
 int GachaData::GroupIdAt(int roll) const { return ChoiceAt(rewardGroup, roll).group; }
 
-Reward GachaData::GetReward() const { return FindRow(rewardGroup, &GachaSubData::group, GetGroupId())->GetReward(); }
+Reward GachaData::GetReward() const {
+  return FindRow(rewardGroup, &GachaSubData::group, GetGroupId())->GetReward();
+}
 
 std::vector<Reward> GachaData::Draw(int count) const {
   std::vector<Reward> rewards(count);

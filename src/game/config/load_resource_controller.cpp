@@ -24,30 +24,76 @@ const T* LoadWith(fmt::format_string<Args...> pattern, Args&&... args) {
 
 }  // namespace
 
-const CampaignConfigCollection* GetCampaignConfigCollection() { return LoadFromResource<CampaignConfigCollection>(PathUtils::campaignConfig); }
-const CampaignRequireConfigCollection* GetCampaignRequireConfigCollection() { return LoadFromResource<CampaignRequireConfigCollection>(PathUtils::campaignRequireConfig); }
-const StaminaConfigCollection* GetStaminaConfigCollection() { return LoadFromResource<StaminaConfigCollection>(PathUtils::campaignStaminaConfig); }
-const CharacterStatCollection* GetCharacterStat() { return LoadFromResource<CharacterStatCollection>(PathUtils::characterStats); }
-const CharacterStatConfigCollection* GetCharacterConfigCollection() { return LoadFromResource<CharacterStatConfigCollection>(PathUtils::characterConfig); }
-const EnemyStatCollection* GetEnemyStat() { return LoadFromResource<EnemyStatCollection>(PathUtils::enemyStats); }
-const EnemyStatConfigCollection* GetEnemyConfigCollection() { return LoadFromResource<EnemyStatConfigCollection>(PathUtils::enemyConfig); }
-const CharacterLevelCollection* GetCharacterLevelCollection() { return LoadFromResource<CharacterLevelCollection>(PathUtils::characterLevel); }
+const CampaignConfigCollection* GetCampaignConfigCollection() {
+  return LoadFromResource<CampaignConfigCollection>(PathUtils::campaignConfig);
+}
+const CampaignRequireConfigCollection* GetCampaignRequireConfigCollection() {
+  return LoadFromResource<CampaignRequireConfigCollection>(PathUtils::campaignRequireConfig);
+}
+const StaminaConfigCollection* GetStaminaConfigCollection() {
+  return LoadFromResource<StaminaConfigCollection>(PathUtils::campaignStaminaConfig);
+}
+const CharacterStatCollection* GetCharacterStat() {
+  return LoadFromResource<CharacterStatCollection>(PathUtils::characterStats);
+}
+const CharacterStatConfigCollection* GetCharacterConfigCollection() {
+  return LoadFromResource<CharacterStatConfigCollection>(PathUtils::characterConfig);
+}
+const EnemyStatCollection* GetEnemyStat() {
+  return LoadFromResource<EnemyStatCollection>(PathUtils::enemyStats);
+}
+const EnemyStatConfigCollection* GetEnemyConfigCollection() {
+  return LoadFromResource<EnemyStatConfigCollection>(PathUtils::enemyConfig);
+}
+const CharacterLevelCollection* GetCharacterLevelCollection() {
+  return LoadFromResource<CharacterLevelCollection>(PathUtils::characterLevel);
+}
 const ItemStatCollection* GetItemStat() { return LoadFromResource<ItemStatCollection>(PathUtils::itemStats); }
-const StatConfigCollection* GetStatConfigCollection() { return LoadFromResource<StatConfigCollection>(PathUtils::statConfig); }
-const UpgradeItemCollection* GetUpgradeItemCollection() { return LoadFromResource<UpgradeItemCollection>(PathUtils::upgradeItem); }
-const SellItemCollection* GetSellItemCollection() { return LoadFromResource<SellItemCollection>(PathUtils::sellItem); }
-const ShopAllDataCollection* GetShopAllDataCollection() { return LoadFromResource<ShopAllDataCollection>(PathUtils::allShopDataCollection); }
-const AdsConfigCollection* GetAdsConfigCollection() { return LoadFromResource<AdsConfigCollection>(PathUtils::adsConfig); }
-const DailyQuestCollection* GetDailyQuestCollection() { return LoadFromResource<DailyQuestCollection>(PathUtils::dailyQuestConfig); }
-const ChestDailyQuestCollection* GetChestDailyQuestCollection() { return LoadFromResource<ChestDailyQuestCollection>(PathUtils::chestDailyQuestConfig); }
-const DailyRewardCollection* GetDailyReward() { return LoadFromResource<DailyRewardCollection>(PathUtils::dailyReward); }
-const LevelConfigCollection* GetLevelConfigCollection() { return LoadFromResource<LevelConfigCollection>(PathUtils::levelConfig); }
-const RecruitHeroCollection* GetRecruitHeroCollection() { return LoadFromResource<RecruitHeroCollection>(PathUtils::recruitConfig); }
-const RecruitDetailCharacterCollection* GetRecruitDetailCharacterCollection() { return LoadFromResource<RecruitDetailCharacterCollection>(PathUtils::recruitCharacterConfig); }
-const GachaCollection* GetGachaConfigCollection() { return LoadFromResource<GachaCollection>(PathUtils::gachaConfig); }
-const LevelGamePlayCollection* GetLevelGamePlayCollection() { return LoadFromResource<LevelGamePlayCollection>(PathUtils::levelGamePlayConfig); }
-const GamePlayCommonConfig* GetGamePlayCommonConfig() { return LoadFromResource<GamePlayCommonConfig>(PathUtils::gamePlayCommonConfig); }
-const DefineCollection* GetDefineCollection() { return LoadFromResource<DefineCollection>(PathUtils::defineCollection); }
+const StatConfigCollection* GetStatConfigCollection() {
+  return LoadFromResource<StatConfigCollection>(PathUtils::statConfig);
+}
+const UpgradeItemCollection* GetUpgradeItemCollection() {
+  return LoadFromResource<UpgradeItemCollection>(PathUtils::upgradeItem);
+}
+const SellItemCollection* GetSellItemCollection() {
+  return LoadFromResource<SellItemCollection>(PathUtils::sellItem);
+}
+const ShopAllDataCollection* GetShopAllDataCollection() {
+  return LoadFromResource<ShopAllDataCollection>(PathUtils::allShopDataCollection);
+}
+const AdsConfigCollection* GetAdsConfigCollection() {
+  return LoadFromResource<AdsConfigCollection>(PathUtils::adsConfig);
+}
+const DailyQuestCollection* GetDailyQuestCollection() {
+  return LoadFromResource<DailyQuestCollection>(PathUtils::dailyQuestConfig);
+}
+const ChestDailyQuestCollection* GetChestDailyQuestCollection() {
+  return LoadFromResource<ChestDailyQuestCollection>(PathUtils::chestDailyQuestConfig);
+}
+const DailyRewardCollection* GetDailyReward() {
+  return LoadFromResource<DailyRewardCollection>(PathUtils::dailyReward);
+}
+const LevelConfigCollection* GetLevelConfigCollection() {
+  return LoadFromResource<LevelConfigCollection>(PathUtils::levelConfig);
+}
+const RecruitHeroCollection* GetRecruitHeroCollection() {
+  return LoadFromResource<RecruitHeroCollection>(PathUtils::recruitConfig);
+}
+const RecruitDetailCharacterCollection* GetRecruitDetailCharacterCollection() {
+  return LoadFromResource<RecruitDetailCharacterCollection>(PathUtils::recruitCharacterConfig);
+}
+const GachaCollection* GetGachaConfigCollection() {
+  return LoadFromResource<GachaCollection>(PathUtils::gachaConfig);
+}
+const LevelGamePlayCollection* GetLevelGamePlayCollection() {
+  return LoadFromResource<LevelGamePlayCollection>(PathUtils::levelGamePlayConfig);
+}
+const GamePlayCommonConfig* GetGamePlayCommonConfig() {
+  return LoadFromResource<GamePlayCommonConfig>(PathUtils::gamePlayCommonConfig);
+}
+const DefineCollection* GetDefineCollection() {
+  return LoadFromResource<DefineCollection>(PathUtils::defineCollection);
+}
 
 const ShopBase* GetShopWithType(const std::type_info& type) {
   const ShopAllDataCollection* shops = GetShopAllDataCollection();
@@ -58,7 +104,9 @@ const Sprite* GetItemIcon(int id) { return LoadWith<Sprite>(PathUtils::iconItems
 const Sprite* GetCharacterItem(int id) { return LoadWith<Sprite>(PathUtils::iconCharacters, id); }
 const Sprite* GetMoneyIcon(int id) { return LoadWith<Sprite>(PathUtils::iconCoins, id); }
 const Sprite* GetFrameWithRarity(int rarity) { return LoadWith<Sprite>(PathUtils::iconFrames, rarity); }
-const Sprite* GetFrameItemToolTip(int rarity) { return LoadWith<Sprite>(PathUtils::iconFrameToolTipItems, rarity); }
+const Sprite* GetFrameItemToolTip(int rarity) {
+  return LoadWith<Sprite>(PathUtils::iconFrameToolTipItems, rarity);
+}
 const Sprite* GetRawPackIcon(int index) { return LoadWith<Sprite>(PathUtils::iconRawPacks, index); }
 const Sprite* GetBundleItemIcon(int index) { return LoadWith<Sprite>(PathUtils::iconBundleItems, index); }
 const Sprite* GetGachaIcon(int id) { return LoadWith<Sprite>(PathUtils::iconGachas, id); }
@@ -70,16 +118,21 @@ const Sprite* GetCurrencyIcon(int id) { return LoadWith<Sprite>(PathUtils::iconC
 
 const Sprite* GetIconResource(ResourceType type, int id) {
   switch (type) {
-    case ResourceType::MoneyType: return GetMoneyIcon(id);
-    case ResourceType::ItemType: return GetItemIcon(id);
-    case ResourceType::CharacterType: return GetCharacterItem(id);
+    case ResourceType::MoneyType:
+      return GetMoneyIcon(id);
+    case ResourceType::ItemType:
+      return GetItemIcon(id);
+    case ResourceType::CharacterType:
+      return GetCharacterItem(id);
   }
   return nullptr;
 }
 
 const Template* GetIconView() { return LoadFromResource<Template>(PathUtils::iconView); }
 const Template* GetMoneyBarView() { return LoadFromResource<Template>(PathUtils::moneyBarView); }
-const Template* GetMoneyBarRequireView() { return LoadFromResource<Template>(PathUtils::moneyBarRequireView); }
+const Template* GetMoneyBarRequireView() {
+  return LoadFromResource<Template>(PathUtils::moneyBarRequireView);
+}
 const Template* GetRequireIconView() { return LoadFromResource<Template>(PathUtils::requireItemView); }
 const Template* GetStatView() { return LoadFromResource<Template>(PathUtils::statView); }
 const Template* GetStatItemView() { return LoadFromResource<Template>(PathUtils::statItemView); }
@@ -97,15 +150,27 @@ const Template* GetCampaignMapView() { return LoadFromResource<Template>(PathUti
 const Template* GetCampaignStageView() { return LoadFromResource<Template>(PathUtils::campaignStageView); }
 const Template* GetDailyRewardView() { return LoadFromResource<Template>(PathUtils::dailyRewardView); }
 const Template* GetDailyQuestView() { return LoadFromResource<Template>(PathUtils::dailyQuestView); }
-const Template* GetChestDailyQuestView() { return LoadFromResource<Template>(PathUtils::chestDailyQuestView); }
+const Template* GetChestDailyQuestView() {
+  return LoadFromResource<Template>(PathUtils::chestDailyQuestView);
+}
 const Template* GetLanguageSubView() { return LoadFromResource<Template>(PathUtils::languageSubView); }
 
-const AudioClip* GetSoundUI(SoundUI soundType) { return LoadWith<AudioClip>(PathUtils::soundUIPath, LowerCaseName(soundType)); }
-const AudioClip* GetSoundGamePlay(SoundGamePlay soundType) { return LoadWith<AudioClip>(PathUtils::soundGamePlayPath, LowerCaseName(soundType)); }
-const AudioClip* GetMusic(MusicType musicType) { return LoadWith<AudioClip>(PathUtils::musicPath, LowerCaseName(musicType)); }
+const AudioClip* GetSoundUI(SoundUI soundType) {
+  return LoadWith<AudioClip>(PathUtils::soundUIPath, LowerCaseName(soundType));
+}
+const AudioClip* GetSoundGamePlay(SoundGamePlay soundType) {
+  return LoadWith<AudioClip>(PathUtils::soundGamePlayPath, LowerCaseName(soundType));
+}
+const AudioClip* GetMusic(MusicType musicType) {
+  return LoadWith<AudioClip>(PathUtils::musicPath, LowerCaseName(musicType));
+}
 
-const Template* GetProjectileWithId(int id, ProjectileType type) { return LoadWith<Template>(PathUtils::projectTile, NameOf(type), id); }
-const Template* GetEffect(EffectType type, int id) { return LoadWith<Template>(PathUtils::effectPath, LowerCaseName(type), id); }
+const Template* GetProjectileWithId(int id, ProjectileType type) {
+  return LoadWith<Template>(PathUtils::projectTile, NameOf(type), id);
+}
+const Template* GetEffect(EffectType type, int id) {
+  return LoadWith<Template>(PathUtils::effectPath, LowerCaseName(type), id);
+}
 const Template* GetEnemyWithId(int id) { return LoadWith<Template>(PathUtils::enemyPath, id); }
 
 const Template* GetAllyWithId(int id) {

@@ -29,7 +29,8 @@ void ChestDailyQuestData::Describe(Fields<ChestDailyQuestData>& fields) {
 int ChestDailyQuestCollection::GetRangePoint(int id) const {
   constexpr int kRangeOfUnknownChest = 100;
   if (id < 1 || id > std::ssize(dataGroups)) {
-    Log::Info("!!ERROR ChestDailyQuestCollection GetRangePoint() with id: {}, data length: {}", id, dataGroups.size());
+    Log::Info("!!ERROR ChestDailyQuestCollection GetRangePoint() with id: {}, data length: {}", id,
+              dataGroups.size());
     return kRangeOfUnknownChest;
   }
   return dataGroups[id - 1].requiredPoint - (id == 1 ? 0 : dataGroups[id - 2].requiredPoint);

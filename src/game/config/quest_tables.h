@@ -29,7 +29,9 @@ struct DailyQuestData : BaseQuestData {
 };
 
 struct DailyQuestCollection : RowTable<DailyQuestCollection, DailyQuestData> {
-  const DailyQuestData* GetDailyQuestData(int id) const { return FindRow(dataGroups, &DailyQuestData::id, id); }
+  const DailyQuestData* GetDailyQuestData(int id) const {
+    return FindRow(dataGroups, &DailyQuestData::id, id);
+  }
 };
 
 struct ChestDailyQuestData {

@@ -103,10 +103,14 @@ inline constexpr Key guild_war_season_reward_subject{"mail", "guild_war_season_r
 inline constexpr Key guild_war_season_reward_content{"mail", "guild_war_season_reward_content"};
 inline constexpr Key purchase_raw_pack_subject{"mail", "purchase_raw_pack_subject"};
 inline constexpr Key purchase_raw_pack_content{"mail", "purchase_raw_pack_content"};
-inline constexpr Key purchase_subscription_pack_instant_subject{"mail", "purchase_subscription_pack_instant_subject"};
-inline constexpr Key purchase_subscription_pack_instant_content{"mail", "purchase_subscription_pack_instant_content"};
-inline constexpr Key purchase_subscription_pack_daily_subject{"mail", "purchase_subscription_pack_daily_subject"};
-inline constexpr Key purchase_subscription_pack_daily_content{"mail", "purchase_subscription_pack_daily_content"};
+inline constexpr Key purchase_subscription_pack_instant_subject{"mail",
+                                                                "purchase_subscription_pack_instant_subject"};
+inline constexpr Key purchase_subscription_pack_instant_content{"mail",
+                                                                "purchase_subscription_pack_instant_content"};
+inline constexpr Key purchase_subscription_pack_daily_subject{"mail",
+                                                              "purchase_subscription_pack_daily_subject"};
+inline constexpr Key purchase_subscription_pack_daily_content{"mail",
+                                                              "purchase_subscription_pack_daily_content"};
 inline constexpr Key purchase_progress_pack_subject{"mail", "purchase_progress_pack_subject"};
 inline constexpr Key purchase_progress_pack_content{"mail", "purchase_progress_pack_content"};
 inline constexpr Key purchase_limited_pack_subject{"mail", "purchase_limited_pack_subject"};
@@ -115,8 +119,10 @@ inline constexpr Key purchase_event_bundle_pack_subject{"mail", "purchase_event_
 inline constexpr Key purchase_event_bundle_pack_content{"mail", "purchase_event_bundle_pack_content"};
 inline constexpr Key purchase_event_hot_deal_subject{"mail", "purchase_event_hot_deal_subject"};
 inline constexpr Key purchase_event_hot_deal_content{"mail", "purchase_event_hot_deal_content"};
-inline constexpr Key purchase_subscription_pack_trial_subject{"mail", "purchase_subscription_pack_trial_subject"};
-inline constexpr Key purchase_subscription_pack_trial_content{"mail", "purchase_subscription_pack_trial_content"};
+inline constexpr Key purchase_subscription_pack_trial_subject{"mail",
+                                                              "purchase_subscription_pack_trial_subject"};
+inline constexpr Key purchase_subscription_pack_trial_content{"mail",
+                                                              "purchase_subscription_pack_trial_content"};
 inline constexpr Key purchase_first_time_reward_subject{"mail", "purchase_first_time_reward_subject"};
 inline constexpr Key purchase_first_time_reward_content{"mail", "purchase_first_time_reward_content"};
 inline constexpr Key event_arena_subject{"mail", "event_arena_subject"};
@@ -146,8 +152,10 @@ inline constexpr Key event_black_friday_subject{"mail", "event_black_friday_subj
 inline constexpr Key event_black_friday_content{"mail", "event_black_friday_content"};
 inline constexpr Key event_new_year_subject{"mail", "event_new_year_subject"};
 inline constexpr Key event_new_year_content{"mail", "event_new_year_content"};
-inline constexpr Key event_lunar_new_year_clear_boss_reward_subject{"mail", "event_lunar_new_year_clear_boss_reward_subject"};
-inline constexpr Key event_lunar_new_year_clear_boss_reward_content{"mail", "event_lunar_new_year_clear_boss_reward_content"};
+inline constexpr Key event_lunar_new_year_clear_boss_reward_subject{
+    "mail", "event_lunar_new_year_clear_boss_reward_subject"};
+inline constexpr Key event_lunar_new_year_clear_boss_reward_content{
+    "mail", "event_lunar_new_year_clear_boss_reward_content"};
 }  // namespace mail
 
 namespace map {

@@ -96,5 +96,4 @@ void CharacterLevelData::Describe(Fields<CharacterLevelData>& fields) {
   fields.Required("rewardDatas", &CharacterLevelData::rewardDatas);
 }
 
-
 }  // namespace mergehold

@@ -67,7 +67,8 @@ struct FighterStatConfigTable : RowTable<Self, Container> {
   }
 };
 
-struct CharacterStatConfigCollection : FighterStatConfigTable<CharacterStatConfigCollection, CharacterStatContainer> {};
+struct CharacterStatConfigCollection
+    : FighterStatConfigTable<CharacterStatConfigCollection, CharacterStatContainer> {};
 struct EnemyStatConfigCollection : FighterStatConfigTable<EnemyStatConfigCollection, EnemyStatContainer> {};
 
 // ---- Rows ----

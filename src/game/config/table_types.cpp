@@ -1,6 +1,5 @@
 #include "game/config/table_types.h"
 
-
 namespace mergehold {
 
 void AddGameTables(TableTypes& types) {

@@ -68,7 +68,8 @@ bool BaseStat::ContainerModifier(const StatModifierPtr& modifier) const {
 }
 
 bool BaseStat::RemoveAllModifiersFromSource(const void* source) {
-  const bool any = std::erase_if(statModifiers_, [source](const auto& modifier) { return modifier->Source == source; }) > 0;
+  const bool any = std::erase_if(statModifiers_,
+                                 [source](const auto& modifier) { return modifier->Source == source; }) > 0;
   isDirty_ |= any;
   return any;
 }

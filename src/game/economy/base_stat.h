@@ -8,7 +8,15 @@
 
 namespace mergehold {
 
-enum class StatType { Atk = 0, Hp = 1, Def = 2, AtkSpeed = 3, Speed = 4, SkillSpeed = 5, SummonPointDrop = 6 };
+enum class StatType {
+  Atk = 0,
+  Hp = 1,
+  Def = 2,
+  AtkSpeed = 3,
+  Speed = 4,
+  SkillSpeed = 5,
+  SummonPointDrop = 6
+};
 
 constexpr auto EnumNames(StatType) {
   using enum StatType;

@@ -11,7 +11,9 @@ namespace mergehold {
 
 namespace {
 
-const CharacterStatData* HeroRow(int id) { return LoadResourceController::GetCharacterStat()->GetItemStatDataWithItemId(id); }
+const CharacterStatData* HeroRow(int id) {
+  return LoadResourceController::GetCharacterStat()->GetItemStatDataWithItemId(id);
+}
 
 }  // namespace
 
@@ -34,7 +36,8 @@ bool CharacterResource::IsKnown() const { return type == ResourceType::Character
 
 int CharacterResource::FinalLevel() const {
   using Limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<int64_t>(SaturatingAdd(number, int64_t{level} - 1), Limits::min(), Limits::max()));
+  return static_cast<int>(
+      std::clamp<int64_t>(SaturatingAdd(number, int64_t{level} - 1), Limits::min(), Limits::max()));
 }
 
 void CharacterResource::AddLevel(int value) { level = SaturatingAdd(level, value); }
@@ -43,7 +46,8 @@ void CharacterResource::ReloadCharacterStat() {
   const CharacterStatData* row = HeroRow(id);
   if (!row) return;
   characterStats = row->GetItemStats(FinalLevel(), star);
-  for (const ItemPtr& item : DataPlayer::GetModule<PlayerInventory>().GetEquipmentItemWithIdCharacter(id)) Equip(*item);
+  for (const ItemPtr& item : DataPlayer::GetModule<PlayerInventory>().GetEquipmentItemWithIdCharacter(id))
+    Equip(*item);
 }
 
 ItemStat* CharacterResource::GetStatWithType(StatType statType) {
@@ -58,7 +62,8 @@ const ItemStat* CharacterResource::GetStatWithType(StatType statType) const {
 void CharacterResource::Equip(const ItemResource& item) {
   for (const ItemStat& bonus : item.itemStats) {
     if (ItemStat* stat = GetStatWithType(bonus.statType)) {
-      stat->baseStat.AddModifier(std::make_shared<StatModifier>(bonus.baseStat.Value(), StatModType::Flat, &item));
+      stat->baseStat.AddModifier(
+          std::make_shared<StatModifier>(bonus.baseStat.Value(), StatModType::Flat, &item));
     }
   }
 }
@@ -82,7 +87,8 @@ void Codec<CharacterResource>::Write(const CharacterResource& hero, DataWriter o
   out.Member("FinalLevel").Integer(hero.FinalLevel());
 }
 
-EnemyResource::EnemyResource(ResourceType type, int id, int64_t number, int level) : CharacterResource(type, id, number, level) {
+EnemyResource::EnemyResource(ResourceType type, int id, int64_t number, int level)
+    : CharacterResource(type, id, number, level) {
   EnemyResource::ReloadCharacterStat();
 }
 

@@ -9,7 +9,9 @@ namespace mergehold {
 
 namespace {
 
-const ItemStatData* RowOf(int id) { return LoadResourceController::GetItemStat()->GetItemStatDataWithItemId(id); }
+const ItemStatData* RowOf(int id) {
+  return LoadResourceController::GetItemStat()->GetItemStatDataWithItemId(id);
+}
 
 }  // namespace
 

@@ -45,11 +45,13 @@ void Reward::RecieveReward() const {
       break;
     case ResourceType::ItemType:
       for (int64_t i = 0; i < resNumber; ++i) {
-        DataPlayer::GetModule<PlayerInventory>().AddNewItem(ItemResource::CreateInstance(resType, resId, 1, 0, 0));
+        DataPlayer::GetModule<PlayerInventory>().AddNewItem(
+            ItemResource::CreateInstance(resType, resId, 1, 0, 0));
       }
       break;
     case ResourceType::CharacterType:
-      DataPlayer::GetModule<PlayerCharacter>().AddCharacter(CharacterResource::CreateInstance(resType, resId, resNumber, 1));
+      DataPlayer::GetModule<PlayerCharacter>().AddCharacter(
+          CharacterResource::CreateInstance(resType, resId, resNumber, 1));
       break;
   }
 }

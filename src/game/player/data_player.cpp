@@ -30,7 +30,8 @@ bool DataPlayer::ReadRecord(std::string_view key, const std::function<void(const
     read(document.Root());
     return true;
   } catch (const DataError& error) {
-    Log::Warning("A saved record is damaged and starts afresh; the old one is kept as {}. {}", SetAside(key, stored->second), error.what());
+    Log::Warning("A saved record is damaged and starts afresh; the old one is kept as {}. {}",
+                 SetAside(key, stored->second), error.what());
     return false;
   }
 }

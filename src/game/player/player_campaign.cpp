@@ -25,8 +25,10 @@ void PlayerCampaign::SetLastStagePass(int stage) {
 }
 
 int PlayerCampaign::GetMapIdLastStagePass() const {
-  const CampaignStageData* next = LoadResourceController::GetCampaignConfigCollection()->GetNextStage(record_.lastStagePass);
-  return next ? CampaignMapConfig::GetMapId(next->stage) : CampaignMapConfig::GetMapId(record_.lastStagePass) + 1;
+  const CampaignStageData* next =
+      LoadResourceController::GetCampaignConfigCollection()->GetNextStage(record_.lastStagePass);
+  return next ? CampaignMapConfig::GetMapId(next->stage)
+              : CampaignMapConfig::GetMapId(record_.lastStagePass) + 1;
 }
 
 int PlayerCampaign::GetMapPick() const { return CampaignMapConfig::GetMapId(currentStage_); }

@@ -8,7 +8,9 @@ namespace {
 
 constexpr int kStarterHeroes[] = {20004, 20005, 20006, 20007, 20010};
 
-CharacterPtr NewCharacter(int id) { return CharacterResource::CreateInstance(ResourceType::CharacterType, id, 1, 1); }
+CharacterPtr NewCharacter(int id) {
+  return CharacterResource::CreateInstance(ResourceType::CharacterType, id, 1, 1);
+}
 
 }  // namespace
 
@@ -45,7 +47,8 @@ void PlayerCharacter::FillGaps() {
 
 CharacterPtr PlayerCharacter::Owned(int id) const {
   if (id == CharacterId::kTarget) return nullptr;
-  const auto hero = std::ranges::find_if(record_.dataList, [id](const CharacterPtr& entry) { return entry->id == id && entry->IsKnown(); });
+  const auto hero = std::ranges::find_if(
+      record_.dataList, [id](const CharacterPtr& entry) { return entry->id == id && entry->IsKnown(); });
   return hero == record_.dataList.end() ? nullptr : *hero;
 }
 
@@ -78,7 +81,9 @@ std::vector<std::shared_ptr<Resource>> PlayerCharacter::GetAllCharacterList() co
   return {roster.begin(), roster.end()};
 }
 
-CharacterPtr PlayerCharacter::GetCharacterWithId(int id) const { return id == target_->id ? target_ : Owned(id); }
+CharacterPtr PlayerCharacter::GetCharacterWithId(int id) const {
+  return id == target_->id ? target_ : Owned(id);
+}
 
 int PlayerCharacter::GetIndexWithCharacterId(int id) const { return Owned(id) ? id : -1; }
 

@@ -41,7 +41,8 @@ PlayerInventory::PlayerInventory() : PlayerModule(KeyUtils::INVENTORY_DATA) {
   if (!Load()) {
     for (int set = 0; set < kStarterSets; ++set) {
       for (const int id : kStarterItems) {
-        record_.AddData(ItemResource::CreateInstance(ResourceType::ItemType, id, 1, record_.inventoryIdMax++, 0));
+        record_.AddData(
+            ItemResource::CreateInstance(ResourceType::ItemType, id, 1, record_.inventoryIdMax++, 0));
       }
     }
     Save();
@@ -52,7 +53,8 @@ PlayerInventory::PlayerInventory() : PlayerModule(KeyUtils::INVENTORY_DATA) {
     record_.inventoryIdMax = std::max(record_.inventoryIdMax, item->inventoryId);
   };
   std::ranges::for_each(record_.dataList, restore);
-  for (const PlayerEquipment& worn : record_.playerEquipments) std::ranges::for_each(worn.itemResources, restore);
+  for (const PlayerEquipment& worn : record_.playerEquipments)
+    std::ranges::for_each(worn.itemResources, restore);
 }
 
 bool PlayerInventory::AddNewItem(ItemPtr item) {

@@ -21,8 +21,9 @@ struct PlayerInventorySaveLoad : DataSave<ItemResource> {
   std::vector<PlayerEquipment> playerEquipments;
 };
 
-/// An item is either in the bag or on one hero. Only `AddNewItem` saves; after the other changes, call `Save`.
-/// All of them refuse a null item. Items that the tables lack stay in the record but are in no list below.
+/// An item is either in the bag or on one hero. Only `AddNewItem` saves; after the other changes, call
+/// `Save`. All of them refuse a null item. Items that the tables lack stay in the record but are in no list
+/// below.
 class PlayerInventory : public PlayerModule<PlayerInventorySaveLoad> {
  public:
   PlayerInventory();

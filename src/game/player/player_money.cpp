@@ -15,12 +15,18 @@ namespace mergehold {
 
 namespace {
 
-constexpr std::pair<int, int64_t> kFirstBalances[] = {{MoneyType::Coin, 10'000}, {MoneyType::Gem, 0}, {MoneyType::Stamina, 120}, {MoneyType::Exp, 25}, {MoneyType::DailyQuestPoint, 0}};
+constexpr std::pair<int, int64_t> kFirstBalances[] = {{MoneyType::Coin, 10'000},
+                                                      {MoneyType::Gem, 0},
+                                                      {MoneyType::Stamina, 120},
+                                                      {MoneyType::Exp, 25},
+                                                      {MoneyType::DailyQuestPoint, 0}};
 
 /// An earlier last time online means that the game has never run with a clock.
 constexpr int64_t kEarliestTimeOnline = 10'000;
 
-const StaminaConfigData& StaminaRules() { return LoadResourceController::GetStaminaConfigCollection()->dataGroups; }
+const StaminaConfigData& StaminaRules() {
+  return LoadResourceController::GetStaminaConfigCollection()->dataGroups;
+}
 
 void Announce(EventID event = EventID::UpdateResource) { PostEvent(nullptr, event); }
 
@@ -91,22 +97,26 @@ bool PlayerMoney::IsEnoughMoney(const Resource& requireResource, bool showPopup)
   if (held.number >= requireResource.number) return true;
   if (showPopup && UIFrame::Instance()) {
     // Unsigned, because the gap to a stored balance below zero may not fit a signed number.
-    const uint64_t shortfall = static_cast<uint64_t>(requireResource.number) - static_cast<uint64_t>(held.number);
-    UIFrame::Instance()->ShowPanel(PanelIds::RewardRequirement,
+    const uint64_t shortfall =
+        static_cast<uint64_t>(requireResource.number) - static_cast<uint64_t>(held.number);
+    UIFrame::Instance()->ShowPanel(
+        PanelIds::RewardRequirement,
         RewardRequirementProperties(fmt::format("Not enough, you need {}", shortfall), held.id, false));
   }
   return false;
 }
 
 bool PlayerMoney::IsEnoughManyMoney(std::span<const Resource> requireResources, bool showPopup) {
-  return std::ranges::all_of(requireResources, [&](const Resource& price) { return IsEnoughMoney(price, showPopup); });
+  return std::ranges::all_of(requireResources,
+                             [&](const Resource& price) { return IsEnoughMoney(price, showPopup); });
 }
 
 bool PlayerMoney::StaminaIsMax() { return GetMoney(MoneyType::Stamina).number >= StaminaRules().maxStamina; }
 
 void PlayerMoney::AddStaminaPerTimeInterval(int64_t currentTime) {
   const StaminaConfigData& rules = StaminaRules();
-  if (currentTime % rules.timeInterval == 0 && !StaminaIsMax()) AddOne(MoneyType::Stamina, rules.staminaBonus);
+  if (currentTime % rules.timeInterval == 0 && !StaminaIsMax())
+    AddOne(MoneyType::Stamina, rules.staminaBonus);
 }
 
 void PlayerMoney::AddStaminaOffLine(int64_t oldTime, int64_t currentTime) {

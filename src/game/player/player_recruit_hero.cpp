@@ -19,7 +19,8 @@ void PlayerRecruitData::Describe(Fields<PlayerRecruitData>& fields) {
 
 void PlayerRecruitData::AfterRead(const DataNode& node) const {
   RequireTimeStamp(lastTime, node);
-  if (recruitType < RecruitType::None || recruitType > RecruitType::IsDoneResearching) node.Fail("the search has no such state");
+  if (recruitType < RecruitType::None || recruitType > RecruitType::IsDoneResearching)
+    node.Fail("the search has no such state");
   if (upgradeAdditive < -100 || upgradeAdditive > 100) node.Fail("the success boost is no percentage");
 }
 

@@ -1,6 +1,5 @@
 #include "game/player/player_setting.h"
 
-
 namespace mergehold {
 
 void PlayerSettingData::Describe(Fields<PlayerSettingData>& fields) {

@@ -17,9 +17,12 @@ PlayerShop::PlayerShop() : PlayerModule(KeyUtils::SHOP_DATA) {
 
 int& PlayerShop::CountOf(ShopEnum type, int idPack) {
   switch (type) {
-    case ShopEnum::RAW_PACK: return record_.rawPackBoughtCount[idPack];
-    case ShopEnum::RAW_PACK_FREE: return record_.rawPackFreeCount[idPack];
-    case ShopEnum::BUNDLE: return record_.bundlePackBoughtCount[idPack];
+    case ShopEnum::RAW_PACK:
+      return record_.rawPackBoughtCount[idPack];
+    case ShopEnum::RAW_PACK_FREE:
+      return record_.rawPackFreeCount[idPack];
+    case ShopEnum::BUNDLE:
+      return record_.bundlePackBoughtCount[idPack];
   }
   throw std::invalid_argument("there is no such kind of purchase");
 }

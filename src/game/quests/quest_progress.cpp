@@ -7,10 +7,14 @@ namespace mergehold {
 
 std::optional<SubjectType> SubjectOf(QuestType type) {
   switch (type) {
-    case QuestType::PLAY_CAMPAIGN: return SubjectType::PlayCampaign;
-    case QuestType::LOGIN: return SubjectType::Login;
-    case QuestType::WATCH_ADS: return SubjectType::WatchAds;
-    case QuestType::GACHA: return SubjectType::Gacha;
+    case QuestType::PLAY_CAMPAIGN:
+      return SubjectType::PlayCampaign;
+    case QuestType::LOGIN:
+      return SubjectType::Login;
+    case QuestType::WATCH_ADS:
+      return SubjectType::WatchAds;
+    case QuestType::GACHA:
+      return SubjectType::Gacha;
   }
   return std::nullopt;
 }
@@ -22,7 +26,9 @@ void QuestProgress::Describe(Fields<QuestProgress>& fields) {
   fields.Optional("2", &QuestProgress::type);
 }
 
-void QuestProgress::AddProgress(const BaseListenerData& data) { progress = SaturatingAdd(progress, data.number); }
+void QuestProgress::AddProgress(const BaseListenerData& data) {
+  progress = SaturatingAdd(progress, data.number);
+}
 
 void QuestProgress::SetState(int64_t required) {
   if (state == QuestState::Doing && progress >= required) state = QuestState::Done;

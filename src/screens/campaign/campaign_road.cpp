@@ -6,14 +6,17 @@
 
 namespace mergehold {
 
-const CampaignConfigCollection& CampaignTable() { return *LoadResourceController::GetCampaignConfigCollection(); }
+const CampaignConfigCollection& CampaignTable() {
+  return *LoadResourceController::GetCampaignConfigCollection();
+}
 
 const CampaignStageData* StageAfterLastPassed() {
   return CampaignTable().GetNextStage(DataPlayer::GetModule<PlayerCampaign>().GetLastStagePass());
 }
 
 Resource EntryCost(int stage) {
-  const auto* row = LoadResourceController::GetCampaignRequireConfigCollection()->GetCampaignRequireData(stage);
+  const auto* row =
+      LoadResourceController::GetCampaignRequireConfigCollection()->GetCampaignRequireData(stage);
   return row ? row->require.GetResource() : Resource::Money(MoneyType::Stamina, 0);
 }
 

@@ -24,7 +24,8 @@ void CampaignMapView::Describe(Fields<CampaignMapView>& fields) {
 void CampaignMapView::SetupView(const CampaignMapConfig& map) {
   const MapState state = map.GetState();
   icon->sprite = LoadResourceController::GetCampaignMapIcon(map.mapId);
-  icon->color = ColorUtils::GetColorWithHex(state == MapState::Opening ? ColorUtils::Color1 : ColorUtils::ColorLockMap);
+  icon->color =
+      ColorUtils::GetColorWithHex(state == MapState::Opening ? ColorUtils::Color1 : ColorUtils::ColorLockMap);
   iconLock->SetActive(state == MapState::Lock);
   iconCompleted->SetActive(state == MapState::Completed);
   mapLengthText->SetText(fmt::format("Chapter Length: {}", map.stageList.size()));
@@ -55,7 +56,9 @@ void UIModuleMapCampaign::OnPropertiesSet() {
   snap->SetupSnap([this] { RefreshUI(); });
 }
 
-const CampaignMapConfig* UIModuleMapCampaign::CentredMap() const { return Properties().GetMapWithId(snap->GetIndex() + 1); }
+const CampaignMapConfig* UIModuleMapCampaign::CentredMap() const {
+  return Properties().GetMapWithId(snap->GetIndex() + 1);
+}
 
 void UIModuleMapCampaign::RefreshUI() {
   const CampaignMapConfig* map = CentredMap();

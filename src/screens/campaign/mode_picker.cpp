@@ -35,14 +35,17 @@ void UIModuleModeCampaign::OnCreate() {
   AWindowController::OnCreate();
   buttonGo->clicked.Connect(this, &UIModuleModeCampaign::OnClickGo);
   for (const CampaignModeConfig& mode : CampaignTable().worldConfig.modeConfigList) {
-    auto& card = Instantiate<CampaignModeView>(*LoadResourceController::GetCampaignModeView(), campaignViewAnchor.Get());
+    auto& card = Instantiate<CampaignModeView>(*LoadResourceController::GetCampaignModeView(),
+                                               campaignViewAnchor.Get());
     card.SetupView(mode);
     snap->AddRectTransform(card.Object());
   }
 }
 
 // Hiding the window stops the carousel, so every showing starts it again.
-void UIModuleModeCampaign::OnPropertiesSet() { snap->SetupSnap([this] { RefreshUI(); }); }
+void UIModuleModeCampaign::OnPropertiesSet() {
+  snap->SetupSnap([this] { RefreshUI(); });
+}
 
 const CampaignModeConfig* UIModuleModeCampaign::CentredMode() const {
   return CampaignTable().GetModeCampaignWithId(snap->GetIndex() + 1);

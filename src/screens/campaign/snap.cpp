@@ -9,7 +9,9 @@ namespace {
 /// The share of the remaining way that one frame covers.
 constexpr float kEasing = 0.025f;
 
-float DistanceAlongX(const SceneObject& a, const SceneObject& b) { return std::abs(a.Position().x - b.Position().x); }
+float DistanceAlongX(const SceneObject& a, const SceneObject& b) {
+  return std::abs(a.Position().x - b.Position().x);
+}
 
 }  // namespace
 
@@ -22,7 +24,8 @@ void Snap::Describe(Fields<Snap>& fields) {
 }
 
 void Snap::AddRectTransform(SceneObject& item) {
-  if (std::find(items_.begin(), items_.end(), Handle<SceneObject>(&item)) == items_.end()) items_.emplace_back(&item);
+  if (std::find(items_.begin(), items_.end(), Handle<SceneObject>(&item)) == items_.end())
+    items_.emplace_back(&item);
 }
 
 void Snap::SetupSnap(std::function<void()> callback) {
@@ -61,6 +64,8 @@ void Snap::FindNearest() {
   }
 }
 
-void Snap::MoveContentTo(float x) { scrollContent->SetLocalPosition(Vec2(x, scrollContent->LocalPosition().y)); }
+void Snap::MoveContentTo(float x) {
+  scrollContent->SetLocalPosition(Vec2(x, scrollContent->LocalPosition().y));
+}
 
 }  // namespace mergehold

@@ -12,8 +12,8 @@ class Snap : public Component {
 
   /// Appends an item, unless the carousel has it already.
   void AddRectTransform(SceneObject& item);
-  /// Starts at the end of the frame, on the position of the next stage's map, and from then on runs `callback`
-  /// every frame. With fewer than two items it never starts.
+  /// Starts at the end of the frame, on the position of the next stage's map, and from then on runs
+  /// `callback` every frame. With fewer than two items it never starts.
   void SetupSnap(std::function<void()> callback);
   /// The item nearest the centre.
   int GetIndex() const { return minIndex_; }

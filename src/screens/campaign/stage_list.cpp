@@ -48,8 +48,9 @@ void CampaignStageView::OnClickPlay() {
   wallet.SubOne(cost.id, cost.number);
   const bool isWin = DrawOutcome();
   UIFrame::Instance()->Close(WindowIds::StageCampaign);
-  UIFrame::Instance()->ShowPanel(PanelIds::BattleResultCampaign,
-                                 BattleResultProperties(isWin, CampaignTable().GetStageCampaignWithStageId(data_.stage)));
+  UIFrame::Instance()->ShowPanel(
+      PanelIds::BattleResultCampaign,
+      BattleResultProperties(isWin, CampaignTable().GetStageCampaignWithStageId(data_.stage)));
 }
 
 void UIModuleStageCampaign::Describe(Fields<UIModuleStageCampaign>& fields) {

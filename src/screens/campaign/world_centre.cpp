@@ -52,7 +52,8 @@ void UICenterWorld::OnClickCampaign() {
   // The battle is fought on the stage after the last one passed, whichever stage a pick has put on show.
   if (!nextStage_ || !StageAfterLastPassed()) return ShowShortNotification(kComingSoon);
   if (!DataPlayer::GetModule<PlayerMoney>().IsEnoughMoney(require_, true)) return;
-  UIFrame::Instance()->ShowPanel(PanelIds::Foundation, FoundationProperties([self = Handle<UICenterWorld>(this)] { self->Fight(); }));
+  UIFrame::Instance()->ShowPanel(
+      PanelIds::Foundation, FoundationProperties([self = Handle<UICenterWorld>(this)] { self->Fight(); }));
 }
 
 void UICenterWorld::Fight() {

@@ -25,13 +25,16 @@ void UITopHomeMain::Describe(Fields<UITopHomeMain>& fields) {
   fields.Required("setting", &UITopHomeMain::setting);
 }
 
-void UITopHomeMain::OnCreate() { RegisterListener(this, EventID::ReduceStamina, &UITopHomeMain::InitOrUpdateView); }
+void UITopHomeMain::OnCreate() {
+  RegisterListener(this, EventID::ReduceStamina, &UITopHomeMain::InitOrUpdateView);
+}
 
 void UITopHomeMain::InitData() {
   moneyBarContainer->SetActive(true);
   setting->clicked.Connect(this, [] { UIFrame::Instance()->ShowPanel(PanelIds::Setting); });
   if (StaminaIsMax()) return;
-  CallAfter(kClockPatienceSeconds, [waiting = StartRoutine(ShowCountdownOnceTimeIsKnown())]() mutable { waiting.Stop(); });
+  CallAfter(kClockPatienceSeconds,
+            [waiting = StartRoutine(ShowCountdownOnceTimeIsKnown())]() mutable { waiting.Stop(); });
 }
 
 Routine UITopHomeMain::ShowCountdownOnceTimeIsKnown() {

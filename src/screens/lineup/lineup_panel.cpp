@@ -41,7 +41,8 @@ void UIModuleFoundation::OnPropertiesSet() {
 
 // The roster reloads itself after every tap.
 void UIModuleFoundation::OnEquipCharacter(const ResourcePtr& tapped) {
-  if (const auto hero = std::dynamic_pointer_cast<CharacterResource>(tapped)) equipCharacterView->AddToEquip(hero);
+  if (const auto hero = std::dynamic_pointer_cast<CharacterResource>(tapped))
+    equipCharacterView->AddToEquip(hero);
 }
 
 void UIModuleFoundation::OnUnEquipCharacter(const ResourcePtr& tapped) {

@@ -48,7 +48,10 @@ BattleTest::BattleTest() {
     EnemyStatConfigCollection enemyConfig;
     for (int id = CharacterId::kFirstEnemy; id <= CharacterId::kDragon; ++id) {
       AddFighter(enemies, enemyConfig, EnemyStatData{id, 0, {}, kEnemyRange, 1},
-                 {{Atk, kEnemyAtk}, {Hp, kEnemyHp}, {AtkSpeed, 1}, {Speed, id == kWalker ? kWalkSpeed : 0},
+                 {{Atk, kEnemyAtk},
+                  {Hp, kEnemyHp},
+                  {AtkSpeed, 1},
+                  {Speed, id == kWalker ? kWalkSpeed : 0},
                   {SummonPointDrop, kEnemyDrop}});
     }
     Define("enemy_stats", enemies);
@@ -108,7 +111,9 @@ std::vector<float> BattleTest::DamageOf(const std::vector<Enemy*>& enemies) {
 }
 
 int BattleTest::InUse(std::string_view name) {
-  const auto inUse = [name](const Pooled* pooled) { return !pooled->IsFree() && pooled->Object().Name() == name; };
+  const auto inUse = [name](const Pooled* pooled) {
+    return !pooled->IsFree() && pooled->Object().Name() == name;
+  };
   return static_cast<int>(std::ranges::count_if(World::Current().Root().GetAllInChildren<Pooled>(), inUse));
 }
 

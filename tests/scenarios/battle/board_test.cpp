@@ -15,7 +15,9 @@ constexpr int kSlotsPerRow = 6;
 
 class MergeBoard : public BattleTest {
  protected:
-  static RollSlot& Slot(int index) { return index < kSlotsPerRow ? Field(index) : Bench(index - kSlotsPerRow); }
+  static RollSlot& Slot(int index) {
+    return index < kSlotsPerRow ? Field(index) : Bench(index - kSlotsPerRow);
+  }
   static int Captains() { return StatModifierController::instance()->GetDataWithId(kCaptain).count(); }
   static void Grant(int summonPoints) {
     DataPlayer::GetModule<PlayerMoney>().SetOne(MoneyType::SummonPoint, summonPoints);
@@ -27,7 +29,9 @@ class MergeBoard : public BattleTest {
     for (int i = 0; i < 2 * kSlotsPerRow; ++i) {
       const Ally* hero = Slot(i).GetAlly();
       if (i == kSlotsPerRow) layout += '|';
-      layout += hero ? fmt::format("{:c}{}", 'a' + hero->Id() - CharacterId::kFirstHero, hero->dataInGame.STAR()) : ".";
+      layout +=
+          hero ? fmt::format("{:c}{}", 'a' + hero->Id() - CharacterId::kFirstHero, hero->dataInGame.STAR())
+               : ".";
     }
     return layout;
   }
@@ -41,12 +45,15 @@ class MergeBoard : public BattleTest {
       ASSERT_EQ(hero->Object().Parent(), &Slot(i).Object());
       if (i < kSlotsPerRow) standing.emplace_back(hero);
       const auto& modifiers = hero->Stat(StatType::Atk).GetStatModifierList();
-      const auto carried = [&](StatModType type) { return std::ranges::count(modifiers, type, &StatModifier::Type); };
+      const auto carried = [&](StatModType type) {
+        return std::ranges::count(modifiers, type, &StatModifier::Type);
+      };
       ASSERT_LE(carried(StatModType::Flat), i < kSlotsPerRow ? 1 : 0);
       ASSERT_LE(carried(StatModType::PercentAdd), i < kSlotsPerRow && Captains() > 0 ? 1 : 0);
     }
     ASSERT_THAT(Battle().towerList, testing::UnorderedElementsAreArray(standing));
-    ASSERT_THAT(StatModifierController::instance()->GetDataWithId(kCaptain).sources, testing::IsSubsetOf(standing));
+    ASSERT_THAT(StatModifierController::instance()->GetDataWithId(kCaptain).sources,
+                testing::IsSubsetOf(standing));
   }
 };
 
@@ -75,7 +82,8 @@ TEST_F(MergeBoard, ADragMergesMovesExchangesOrSells) {
   EXPECT_EQ(Field(5).GetAlly()->SortingOrder(), 7);
 
   EXPECT_FALSE(CanReach("sell_slot"));
-  DragBetween(PointOn("field_slot_2"), Camera::MainView().WorldToScreen(Board().sellSlot->Object().Position()));
+  DragBetween(PointOn("field_slot_2"),
+              Camera::MainView().WorldToScreen(Board().sellSlot->Object().Position()));
   EXPECT_EQ(Layout(), ".....a3|.b5....");
   EXPECT_EQ(SummonPoints(), 0);
   ExpectAgreement();
@@ -86,7 +94,9 @@ TEST_F(MergeBoard, ADragMarksThePartnersAndEndsWhenItsSlotIsHidden) {
   const Ally& hero = Put(Bench(0), 20001);
   Put(Field(0), 20001);
   Put(Field(1), 20002);
-  const auto shows = [](RollSlot& slot, const char* hint) { return slot.Object().FindActive(hint) != nullptr; };
+  const auto shows = [](RollSlot& slot, const char* hint) {
+    return slot.Object().FindActive(hint) != nullptr;
+  };
   Input::Current().MovePointer(PointOn("bench_slot_0"));
   Input::Current().PressPointer();
   Input::Current().MovePointer(windowSize / 2.0f);
@@ -139,7 +149,8 @@ TEST_F(MergeBoard, AutoMergeUnlocksWithAStageAndMergesTowardsTheField) {
 TEST_F(MergeBoard, AutoFillSendsTheHighestStarsFirst) {
   StartSandbox();
   Put(Field(1), 20001);
-  for (const auto& [slot, id, star] : {std::tuple(0, 20001, 1), {1, 20002, 3}, {2, 20003, 2}, {3, 20005, 3}}) {
+  for (const auto& [slot, id, star] :
+       {std::tuple(0, 20001, 1), {1, 20002, 3}, {2, 20003, 2}, {3, 20005, 3}}) {
     Put(Bench(slot), id, star);
   }
   Click("auto_fill");
@@ -158,10 +169,14 @@ TEST_F(MergeBoard, AurasComeWithADragAndTheCaptainsGoesWithTheLastCountedOne) {
   EXPECT_EQ(hero.attackStat(), kHeroAtk);
 
   const std::tuple<RollSlot*, RollSlot*, int, float> moves[] = {
-      {&Bench(0), &Bench(1), 0, kHeroAtk},     {&Field(1), &Field(2), 1, kWithCaptain},
-      {&Field(2), &Field(1), 1, kWithCaptain}, {&Bench(1), &Field(2), 2, kWithCaptain},
-      {&Field(1), &Bench(0), 1, kWithCaptain}, {&Field(2), &Bench(0), 0, kWithKeep},  // Merged away.
-      {&Field(0), &Field(3), 0, kWithKeep},    {&Bench(0), &Field(0), 1, kWithCaptain},
+      {&Bench(0), &Bench(1), 0, kHeroAtk},
+      {&Field(1), &Field(2), 1, kWithCaptain},
+      {&Field(2), &Field(1), 1, kWithCaptain},
+      {&Bench(1), &Field(2), 2, kWithCaptain},
+      {&Field(1), &Bench(0), 1, kWithCaptain},
+      {&Field(2), &Bench(0), 0, kWithKeep},  // Merged away.
+      {&Field(0), &Field(3), 0, kWithKeep},
+      {&Bench(0), &Field(0), 1, kWithCaptain},
       {&Field(0), Board().sellSlot.Get(), 0, kWithKeep}};
   for (const auto& [from, to, captains, attack] : moves) {
     Move(*from, *to);
@@ -234,7 +249,8 @@ TEST_F(MergeBoard, TheHighestMergeShakesTheViewAndDraggingTheSceneryScrollsIt) {
   }
 
   const Vec2 right = windowSize * Vec2(0.9f, 0.25f), left = windowSize * Vec2(0.1f, 0.25f);
-  const std::tuple<Vec2, Vec2, float> drags[] = {{PointOn("bench_slot_5"), left, 0}, {right, left, 8}, {left, right, 0}};
+  const std::tuple<Vec2, Vec2, float> drags[] = {
+      {PointOn("bench_slot_5"), left, 0}, {right, left, 8}, {left, right, 0}};
   for (const auto& [from, to, x] : drags) {
     DragBetween(from, to);
     Wait(0.2f);

@@ -115,7 +115,8 @@ TEST_F(Enemies, SearchesRankThemAndBreakTiesByTheList) {
   }
   const SceneObject& origin = Battle().Object();
   using namespace CharacterExtension;
-  EXPECT_THAT(GetTheClosestEnemies(origin, kEveryone, 5), ElementsAre(enemies[5], enemies[1], enemies[2], enemies[3]));
+  EXPECT_THAT(GetTheClosestEnemies(origin, kEveryone, 5),
+              ElementsAre(enemies[5], enemies[1], enemies[2], enemies[3]));
   EXPECT_THAT(GetTheClosestEnemies(origin, 2, 5), ElementsAre(enemies[5], enemies[1]));
   EXPECT_THAT(GetTheClosestEnemies(origin, -1, 5), IsEmpty());
   EXPECT_THAT(GetTheHighestHPEnemies(9), ElementsAre(enemies[2], enemies[3], enemies[1], enemies[4]));

@@ -54,11 +54,10 @@ TEST_F(Heroes, TheSplitAndTheVictimAreDecidedOnArrival) {
 
 TEST_F(Heroes, DamagingSkillsHitWhomTheyShould) {
   const std::pair<int, std::vector<float>> cases[] = {
-      {20002, {100, 100, 100, 100}},  // Everyone, however far.
-      {20004, {0, 0, 0, 0}},
-      {20006, {10, 10, 10, 0}},       // The blast's crowd shares it.
-      {20008, {0, 200, 200, 0}},      // Around where a bomb thrown at nobody lands.
-      {20010, {0, 200, 0, 0}},        // The first of the strongest.
+      {20002, {100, 100, 100, 100}},                            // Everyone, however far.
+      {20004, {0, 0, 0, 0}},         {20006, {10, 10, 10, 0}},  // The blast's crowd shares it.
+      {20008, {0, 200, 200, 0}},                                // Around where a bomb thrown at nobody lands.
+      {20010, {0, 200, 0, 0}},                                  // The first of the strongest.
   };
   const std::vector<Enemy*> enemies{&Spawn({-3, -1}), &Spawn({1, 0}), &Spawn({2, 0}), &Spawn({20, 0})};
   for (const auto& [id, expected] : cases) {
@@ -201,8 +200,11 @@ TEST_F(Heroes, AReusedHeroIsAsGoodAsNew) {
 }
 
 TEST_F(Heroes, StarsChooseTheSkinAndTheColumns) {
-  const std::tuple<int, const char*, float, float> cases[] = {
-      {1, "skin_1", 78, 0}, {3, "skin_2", 164, 0}, {5, "skin_3", 250, 0}, {6, "skin_3", 250, 35}, {9, "skin_3", 250, 164}};
+  const std::tuple<int, const char*, float, float> cases[] = {{1, "skin_1", 78, 0},
+                                                              {3, "skin_2", 164, 0},
+                                                              {5, "skin_3", 250, 0},
+                                                              {6, "skin_3", 250, 35},
+                                                              {9, "skin_3", 250, 164}};
   Ally& hero = Put(Field(0), 20001);
   const auto& columns = *hero.Object().GetInChildren<StarConfigHeight>();
   for (const auto& [star, skin, first, second] : cases) {

@@ -8,8 +8,9 @@ namespace mergehold {
 namespace {
 
 std::string Entry(int count, int id, float interval) {
-  return fmt::format(R"({{"count": {}, "star": 1, "level": 1, "characterId": {}, "isBoss": false, "timeInterval": {}}})",
-                     count, id, interval);
+  return fmt::format(
+      R"({{"count": {}, "star": 1, "level": 1, "characterId": {}, "isBoss": false, "timeInterval": {}}})",
+      count, id, interval);
 }
 
 struct Rounds : BattleTest {
@@ -150,7 +151,8 @@ TEST_F(FirstStage, IsWonByRollingAndMergingTheSameWayForTheSameSeed) {
   StartBattle();
   const std::string story = Play();
   ASSERT_TRUE(Battle().isWin);
-  EXPECT_TRUE(std::ranges::any_of(Battle().towerList, [](const auto& hero) { return hero->dataInGame.STAR() > 1; }));
+  EXPECT_TRUE(
+      std::ranges::any_of(Battle().towerList, [](const auto& hero) { return hero->dataInGame.STAR() > 1; }));
   Restart();
   EXPECT_EQ(Play(), story);
   Until(3, "Victory");

@@ -44,7 +44,8 @@ TEST_F(DriverTest, AScriptClicksDragsTypesAndPrints) {
   Find("north_btn").Add<Dragged>();
   const Bin& bin = Find("lid").Add<Bin>();
 
-  const std::string printed = Play("click buy_btn\ndrag north_btn lid\nclick field\ntype two words\nuntil 1 o wo\nscreen");
+  const std::string printed =
+      Play("click buy_btn\ndrag north_btn lid\nclick field\ntype two words\nuntil 1 o wo\nscreen");
   EXPECT_EQ(bought, 1);
   EXPECT_EQ(bin.drops, 1);
   EXPECT_THAT(printed, AllOf(HasSubstr(": two words"), HasSubstr("click: north_btn field buy_btn\n")));
@@ -60,7 +61,8 @@ TEST_F(DriverTest, ALineThatCannotBePlayedSaysWhy) {
                                                        {"expect", "ends too soon"},
                                                        {"jump", "no such command"}};
   for (const auto& [line, reason] : cases) {
-    EXPECT_THAT([&] { Play(line); }, testing::ThrowsMessage<PlaytestFailure>(AllOf(HasSubstr(line), HasSubstr(reason))));
+    EXPECT_THAT([&] { Play(line); },
+                testing::ThrowsMessage<PlaytestFailure>(AllOf(HasSubstr(line), HasSubstr(reason))));
   }
 }
 
