@@ -47,6 +47,16 @@ TEST_F(ServicesTest, InstancesAreDisposedOnceAndFactoriesMakeFreshOnes) {
   EXPECT_EQ(second->disposals, 1);
 }
 
+TEST_F(ServicesTest, ATypeGivenAtRunTimeNamesTheSameKey) {
+  Context context;
+  const auto clock = std::make_shared<Clock>();
+  context.GetContainer().Register(typeid(Clock), clock);
+  EXPECT_EQ(context.GetService<Clock>(), clock);
+  EXPECT_EQ(std::any_cast<std::shared_ptr<Clock>>(context.GetService(typeid(Clock))), clock);
+  context.GetContainer().Unregister(typeid(Clock));
+  EXPECT_FALSE(context.GetService("Clock").has_value());
+}
+
 TEST_F(ServicesTest, AServiceThatIsDestroyedResolvesToNull) {
   ServiceContainer container;
   auto updates = std::make_unique<GlobalUpdateSystem>();

@@ -192,6 +192,31 @@ TEST_F(SaveTest, AbsentMembersAndUnknownOnesAreNoDamage) {
   EXPECT_THAT(log.Messages(LogLevel::Warning), testing::IsEmpty());
 }
 
+TEST_F(SaveTest, ANullListIsEmptyAndCostsNothingElseOfItsRecord) {
+  Prefs().SetString("INVENTORY_DATA", R"({"1":7,"2":null,"0":[)" + ItemJson(7, 2001) + "]}");
+  Prefs().SetString("DAILY_REWARD_DATA", R"({"0":4,"1":null})");
+  EXPECT_THAT(Ids(GetModule<PlayerInventory>().GetItemResources()), ElementsAre(2001));
+  EXPECT_EQ(GetModule<PlayerDailyReward>().GetCurrentDay(), 4);
+  EXPECT_THAT(log.Messages(LogLevel::Warning), testing::IsEmpty());
+
+  Prefs().SetString("RESOURCE_DATA", R"({"0":[{"type":0,"id":0,"number":null}]})");
+  GetModule<PlayerMoney>();
+  EXPECT_TRUE(Prefs().Has("RESOURCE_DATA_DAMAGED_1")) << "a null number is not taken for 0";
+}
+
+TEST_F(SaveTest, ProgressStoredBelowItsBeginningStartsThere) {
+  for (const char* record : {"{}", R"({"0":-3})"}) {
+    SCOPED_TRACE(record);
+    Reinstall();
+    for (const char* key : {"TUTORIAL", "CAMPAIGN_DATA", "ADS_DATA", "DAILY_REWARD_DATA"})
+      Prefs().SetString(key, record);
+    EXPECT_TRUE(GetModule<PlayerTutorial>().IsAt(TutorialStep::Campaign));
+    EXPECT_EQ(GetModule<PlayerCampaign>().GetLastStagePass(), 101000);
+    EXPECT_EQ(GetModule<PlayerAds>().GetAdsCount(), 1);
+    EXPECT_EQ(GetModule<PlayerDailyReward>().GetCurrentDay(), 1);
+  }
+}
+
 TEST_F(SaveTest, AnOddRosterIsPlayableAndLosesNoHero) {
   const std::string heroes = HeroJson(29999) + "," + HeroJson(20005) + "," + HeroJson(20005);
   const std::pair<std::string, std::vector<int>> cases[] = {

@@ -9,10 +9,10 @@ namespace mergehold {
 /// They are raised only while the tutorial is at its merge step.
 struct BoardHooks {
   /// The tutorial's last step. Until it is done, the battle does not start by itself.
-  static constexpr int kMergeStep = 4;
+  static constexpr int kMergeStep = static_cast<int>(TutorialStep::Merge);
 
   static BoardHooks& Current() { return Runtime::Get<BoardHooks>(); }
-  static bool IsMergeStep() { return DataPlayer::GetModule<PlayerTutorial>().GetStep() == kMergeStep; }
+  static bool IsMergeStep() { return DataPlayer::GetModule<PlayerTutorial>().IsAt(TutorialStep::Merge); }
 
   /// After a roll, the first two field slots both hold a hero.
   Signal<> readyToMerge;

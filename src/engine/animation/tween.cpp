@@ -50,7 +50,6 @@ struct TweenState {
   bool reversed = false;
   bool inSequence = false;
   bool ended = false;
-  std::string id;
   Owner completionOwner;
   std::function<void()> onComplete;
   std::vector<std::shared_ptr<TweenState>> parts;  ///< Of a sequence; their delays place them in it.
@@ -120,11 +119,6 @@ Tween Tween::SetEase(Ease ease) const {
   return *this;
 }
 
-Tween Tween::SetDelay(float seconds) const {
-  if (const auto state = state_.lock()) state->delay = seconds;
-  return *this;
-}
-
 Tween Tween::SetLoops(int count, Loop loop) const {
   if (const auto state = state_.lock()) {
     state->loops = count;
@@ -135,11 +129,6 @@ Tween Tween::SetLoops(int count, Loop loop) const {
 
 Tween Tween::SetUnscaled() const {
   if (const auto state = state_.lock()) state->unscaled = true;
-  return *this;
-}
-
-Tween Tween::SetId(std::string id) const {
-  if (const auto state = state_.lock()) state->id = std::move(id);
   return *this;
 }
 
@@ -225,16 +214,6 @@ Tween FadeTo(Graphic& graphic, float alpha, float seconds) {
 
 void KillAllOf(const Tracked& owner) {
   Runtime::Get<Player>().ForEach([&](TweenState& tween) { tween.ended = tween.owner.Get() == &owner; });
-}
-
-void CompleteAllOf(const Tracked& owner) {
-  Runtime::Get<Player>().ForEach([&](TweenState& tween) {
-    if (tween.owner.Get() == &owner) tween.Complete();
-  });
-}
-
-void KillWithId(std::string_view id) {
-  Runtime::Get<Player>().ForEach([&](TweenState& tween) { tween.ended = tween.id == id; });
 }
 
 }  // namespace Tweens

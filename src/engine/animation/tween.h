@@ -28,11 +28,9 @@ class Tween {
 
   /// The default is `Ease::Out`.
   Tween SetEase(Ease ease) const;
-  Tween SetDelay(float seconds) const;
   Tween SetLoops(int count, Loop loop = Loop::Restart) const;
   /// Runs whatever the time scale is.
   Tween SetUnscaled() const;
-  Tween SetId(std::string id) const;
   /// Plays backwards: jumps to the end value now and returns to the present one.
   Tween From() const;
   /// Called at the end, unless the tween is killed or `owner` is gone by then.
@@ -74,8 +72,6 @@ Tween ScaleYTo(SceneObject& object, float y, float seconds);
 Tween FadeTo(Graphic& graphic, float alpha, float seconds);
 
 void KillAllOf(const Tracked& owner);
-void CompleteAllOf(const Tracked& owner);
-void KillWithId(std::string_view id);
 
 }  // namespace Tweens
 

@@ -6,12 +6,22 @@
 #include <fmt/core.h>
 
 namespace mergehold {
+namespace {
+
+/// Others write null for a list or a map that they never filled. A null number is still an error.
+bool StandsForAbsent(const DataNode& value, const FieldInfo& field, const TypeInfo& record) {
+  if (!record.ignoresUnknownFields || !value.IsNull()) return false;
+  const ValueKind kind = field.type().kind;
+  return kind == ValueKind::List || kind == ValueKind::Other;
+}
+
+}  // namespace
 
 void ReadFields(const TypeInfo& type, void* record, const DataNode& node) {
   for (const auto& [name, value] : node.Members()) {
     const auto field = std::ranges::find(type.fields, name, &FieldInfo::name);
     if (field != type.fields.end()) {
-      field->type().read(field->locate(record), value);
+      if (!StandsForAbsent(value, *field, type)) field->type().read(field->locate(record), value);
     } else if (!type.ignoresUnknownFields) {
       value.Fail(fmt::format("unknown field \"{}\"", name));
     }

@@ -14,7 +14,6 @@ class TextInput : public Arranger, public ClickHandler {
   /// Drops control characters, and cuts the text off at the limit.
   void SetText(std::string_view value);
 
-  bool IsFocused() const { return focused_; }
   void Focus();
 
   /// Enter was pressed.

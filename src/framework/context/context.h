@@ -15,6 +15,8 @@ class Context {
   std::shared_ptr<T> GetService(const std::string& name = ServiceContainer::KeyOf<T>()) const {
     return container_.Resolve<T>(name);
   }
+  std::any GetService(const std::string& name) const { return container_.Resolve(name); }
+  std::any GetService(const std::type_info& type) const { return container_.Resolve(type); }
 
   bool Contains(const std::string& name) const { return attributes_.contains(name); }
   void Set(const std::string& name, std::any value) { attributes_[name] = std::move(value); }

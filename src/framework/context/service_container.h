@@ -53,6 +53,12 @@ class ServiceContainer {
     Register<T>(KeyOf<T>(), std::move(factory));
   }
 
+  /// Under the name of `type`, such as an interface that `T` implements.
+  template <class T>
+  void Register(const std::type_info& type, std::shared_ptr<T> target) {
+    Register(SimpleTypeName(type), std::move(target));
+  }
+
   /// Null when the key is not registered; throws `std::bad_any_cast` when it was registered as another type.
   template <class T>
   std::shared_ptr<T> Resolve(const std::string& name = KeyOf<T>()) const {
@@ -61,12 +67,14 @@ class ServiceContainer {
   }
   /// Holds a shared pointer to the service, or nothing.
   std::any Resolve(const std::string& name) const;
+  std::any Resolve(const std::type_info& type) const { return Resolve(SimpleTypeName(type)); }
 
   template <class T>
   void Unregister() {
-    Unregister(KeyOf<T>());
+    Unregister(typeid(T));
   }
   void Unregister(const std::string& name);
+  void Unregister(const std::type_info& type) { Unregister(SimpleTypeName(type)); }
 
   /// Unregisters everything. Only the first call acts.
   void Dispose();

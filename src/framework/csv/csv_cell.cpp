@@ -1,9 +1,10 @@
 #include "framework/csv/csv_cell.h"
 
-#include <cctype>
 #include <charconv>
 
 #include <fmt/core.h>
+
+#include "framework/localization/letter_case.h"
 
 namespace mergehold::inline Pelko::inline CsvTools {
 namespace {
@@ -43,8 +44,7 @@ int64_t ParseRounding(std::string_view text) {
 }
 
 bool ParseBool(std::string_view text) {
-  std::string word(Trimmed(text));
-  for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string word = ToLowerCase(std::string(Trimmed(text)));
   if (word != "true" && word != "false") Refuse(text, "neither true nor false");
   return word == "true";
 }

@@ -28,8 +28,10 @@ void UIFrame::Initialize() {
   windowLayer_->RequestScreenUnblock.Connect(this, [this] { SetInputBlocked(false); });
 }
 
+Canvas* UIFrame::MainCanvas() const { return Object().Get<Canvas>(); }
+
 void UIFrame::SetInputBlocked(bool blocked) {
-  if (Canvas* canvas = Object().Get<Canvas>()) canvas->takesPointer = !blocked;
+  if (Canvas* canvas = MainCanvas()) canvas->takesPointer = !blocked;
 }
 
 void UIFrame::OpenWindow(const std::string& screenId, std::shared_ptr<IScreenProperties> properties) {

@@ -7,6 +7,10 @@
 #include "framework/ui/screen_ids.h"
 #include "framework/ui/screen_properties.h"
 
+namespace mergehold {
+class Canvas;
+}
+
 namespace mergehold::inline Talvor::inline UIFramework {
 
 class AUIScreenController;
@@ -27,6 +31,8 @@ class UIFrame : public Component, public SingleInstance<UIFrame> {
   static Handle<UIFrame> Instance() { return instance(); }
 
   virtual void Initialize();
+  /// The canvas on the frame's own object, or null. It scales itself and follows the main camera.
+  Canvas* MainCanvas() const;
 
   /// Without properties, a screen keeps the ones that it has.
   void OpenWindow(const std::string& screenId, std::shared_ptr<IScreenProperties> properties = nullptr);

@@ -13,8 +13,6 @@ namespace mergehold::LoadResourceController {
 
 namespace {
 
-constexpr int kRollTutorialStep = 3;
-constexpr int kMergeTutorialStep = 4;
 constexpr int kTutorialHero = 20006;
 
 template <class T, class... Args>
@@ -174,8 +172,8 @@ const Template* GetEffect(EffectType type, int id) {
 const Template* GetEnemyWithId(int id) { return LoadWith<Template>(PathUtils::enemyPath, id); }
 
 const Template* GetAllyWithId(int id) {
-  const int step = DataPlayer::GetModule<PlayerTutorial>().GetStep();
-  const bool teaching = step == kRollTutorialStep || step == kMergeTutorialStep;
+  const PlayerTutorial& tutorial = DataPlayer::GetModule<PlayerTutorial>();
+  const bool teaching = tutorial.IsAt(TutorialStep::Roll) || tutorial.IsAt(TutorialStep::Merge);
   return LoadWith<Template>(PathUtils::allyPath, teaching ? kTutorialHero : id);
 }
 

@@ -24,6 +24,11 @@ struct BaseQuestData {
 struct DailyQuestData : BaseQuestData {
   static void Describe(Fields<DailyQuestData>& fields) { fields.Inherit<BaseQuestData>(); }
 
+  /// A record of this quest that is not yet the player's; none for a row of an unknown type.
+  std::optional<QuestProgress> CreateInstance(int64_t progress = 0,
+                                              QuestState state = QuestState::Doing) const {
+    return QuestProgress::CreateInstance(*this, progress, state);
+  }
   /// The player's record of this quest, which lives as long as the run; null for a row of an unknown type.
   QuestProgress* GetProgress() const;
 };

@@ -82,9 +82,11 @@ void ItemStatData::Describe(Fields<ItemStatData>& fields) {
 }
 
 std::vector<ItemStat> ItemStatData::GetItemStats(int level) const {
+  const StatConfigCollection* table =
+      statConfigCollection ? statConfigCollection : LoadResourceController::GetStatConfigCollection();
   std::vector<ItemStat> stats;
   for (const StatType type : statTypes) {
-    const StatConfigData* entry = LoadResourceController::GetStatConfigCollection()->GetStatConfigData(type);
+    const StatConfigData* entry = table->GetStatConfigData(type);
     if (!entry) FailMissingStat(id, type);
     stats.emplace_back(entry->GetBaseValue(level), type);
   }

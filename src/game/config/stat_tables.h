@@ -103,10 +103,13 @@ struct ItemStatData {
   static void Describe(Fields<ItemStatData>& fields);
 
   std::vector<ItemStat> GetItemStats(int level) const;
+  /// Makes this row read other coefficients than the catalogue's, which null brings back.
+  void SetStatConfigCollection(const StatConfigCollection* table) { statConfigCollection = table; }
 
   int id = 0;
   std::vector<StatType> statTypes;
   int rarity = 0;
+  const StatConfigCollection* statConfigCollection = nullptr;
 };
 
 template <class Self, class Row>

@@ -1,5 +1,7 @@
 #include "game/player/player_ads.h"
 
+#include <algorithm>
+
 #include "game/economy/saturating.h"
 
 namespace mergehold {
@@ -10,7 +12,9 @@ void PlayerAdsSaveLoad::Describe(Fields<PlayerAdsSaveLoad>& fields) {
 }
 
 PlayerAds::PlayerAds() : PlayerModule(KeyUtils::ADS_DATA) {
-  if (!Load()) record_.adsCount = 1;
+  Load();
+  // No bonus is listed below the first ad, so a lower count would never pay and never rise.
+  record_.adsCount = std::max(record_.adsCount, 1);
 }
 
 void PlayerAds::AddAds(int value) {

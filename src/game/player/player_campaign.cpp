@@ -1,5 +1,7 @@
 #include "game/player/player_campaign.h"
 
+#include <algorithm>
+
 #include "game/config/campaign_tables.h"
 #include "game/config/load_resource_controller.h"
 
@@ -12,7 +14,9 @@ void PlayerCampaignSaveLoad::Describe(Fields<PlayerCampaignSaveLoad>& fields) {
 }
 
 PlayerCampaign::PlayerCampaign() : PlayerModule(KeyUtils::CAMPAIGN_DATA) {
-  if (!Load()) record_.lastStagePass = kNothingPassed;
+  Load();
+  // No stage follows a lower id, so the campaign would be over before it began.
+  record_.lastStagePass = std::max(record_.lastStagePass, kNothingPassed);
 }
 
 void PlayerCampaign::SetLastStagePass(int stage) {

@@ -1,5 +1,7 @@
 #include "game/player/player_daily_reward.h"
 
+#include <algorithm>
+
 #include "game/clock/time_utils.h"
 #include "game/config/economy_tables.h"
 #include "game/config/load_resource_controller.h"
@@ -16,6 +18,7 @@ PlayerDailyReward::PlayerDailyReward()
     : PlayerModule(KeyUtils::DAILY_REWARD_DATA),
       DAY_MAX(static_cast<int>(LoadResourceController::GetDailyReward()->dataGroups.size())) {
   Load();
+  record_.currentDay = std::max(record_.currentDay, 1);
 }
 
 void PlayerDailyReward::AddDayReceived(int day) {

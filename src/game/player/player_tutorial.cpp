@@ -10,7 +10,9 @@ void PlayerTutorialData::Describe(Fields<PlayerTutorialData>& fields) {
 }
 
 PlayerTutorial::PlayerTutorial() : PlayerModule(KeyUtils::TUTORIAL) {
-  if (!Load()) SetStep(1);
+  // Below the first step there is nothing to show, and every battle would wait for the tutorial.
+  constexpr int kFirstStep = static_cast<int>(TutorialStep::Campaign);
+  if (!Load() || GetStep() < kFirstStep) SetStep(kFirstStep);
 }
 
 void PlayerTutorial::SetStep(int step) {

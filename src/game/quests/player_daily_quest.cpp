@@ -20,10 +20,12 @@ PlayerDailyQuest::PlayerDailyQuest() : PlayerModule(KeyUtils::QUEST_DATA) {
 
 void PlayerDailyQuest::SyncQuest() {
   for (const DailyQuestData& row : LoadResourceController::GetDailyQuestCollection()->dataGroups) {
-    if (!SubjectOf(row.type)) continue;
-    QuestProgress& quest = record_.dailyQuest[row.id];
-    quest.type = row.type;
-    quest.SetState(row.required);
+    const QuestProgress* stored = GetProgressWithId(row.id);
+    std::optional<QuestProgress> quest =
+        stored ? row.CreateInstance(stored->progress, stored->state) : row.CreateInstance();
+    if (!quest) continue;
+    quest->SetState(row.required);
+    record_.dailyQuest[row.id] = *quest;
   }
   Save();
 }

@@ -1,5 +1,6 @@
 #include "game/quests/quest_progress.h"
 
+#include "game/config/quest_tables.h"
 #include "game/economy/saturating.h"
 #include "game/quests/player_daily_quest.h"
 
@@ -24,6 +25,12 @@ void QuestProgress::Describe(Fields<QuestProgress>& fields) {
   fields.Optional("0", &QuestProgress::progress);
   fields.Optional("1", &QuestProgress::state);
   fields.Optional("2", &QuestProgress::type);
+}
+
+std::optional<QuestProgress> QuestProgress::CreateInstance(const BaseQuestData& data, int64_t progress,
+                                                           QuestState state) {
+  if (!SubjectOf(data.type)) return std::nullopt;
+  return QuestProgress{progress, state, data.type};
 }
 
 void QuestProgress::AddProgress(const BaseListenerData& data) {

@@ -20,8 +20,14 @@ std::optional<SubjectType> SubjectOf(QuestType type);
 
 enum class QuestState { Doing = 0, Done = 1, Claimed = 2 };
 
+struct BaseQuestData;
+
+/// Quests differ only in what they count, which `type` says, so one class serves them all.
 struct QuestProgress {
   static void Describe(Fields<QuestProgress>& fields);
+  /// None for a row of an unknown type.
+  static std::optional<QuestProgress> CreateInstance(const BaseQuestData& data, int64_t progress,
+                                                     QuestState state);
 
   QuestState GetState() const { return state; }
   bool IsShouldNotify(const BaseListenerData& data) const { return SubjectOf(type) == data.subjectType; }
@@ -37,5 +43,10 @@ struct QuestProgress {
   QuestState state = QuestState::Doing;
   QuestType type = QuestType::PLAY_CAMPAIGN;
 };
+
+using CampaignProgress = QuestProgress;
+using LoginProgress = QuestProgress;
+using WatchAdsProgress = QuestProgress;
+using GachaProgress = QuestProgress;
 
 }  // namespace mergehold

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/player/player_tutorial.h"
 
 namespace mergehold {
 
 class SortingGroup;
-
-enum class TutorialStep { Campaign = 1, Fight, Roll, Merge };
 
 class TutorialData : public Component {
  public:
