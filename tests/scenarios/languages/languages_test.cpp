@@ -2,9 +2,11 @@
 
 #include "battle/characters/ally.h"
 #include "battle/characters/enemy.h"
+#include "engine/ui/input.h"
 #include "engine/ui/screen_query.h"
 #include "engine/ui/text.h"
 #include "framework/localization/localization.h"
+#include "game/config/battle_tables.h"
 #include "game/config/load_resource_controller.h"
 #include "game/config/stat_tables.h"
 #include "game/player/player_character.h"
@@ -51,8 +53,8 @@ class Languages : public RoadTest {
   }
 
   /// Judges every label once the screen has settled. With SHOT_FOLDER set, it leaves a picture there too.
-  void Read(std::string_view screen) {
-    Wait(0.5f);
+  void Read(std::string_view screen, float secondsToSettle = 0.5f) {
+    Wait(secondsToSettle);
     const std::string name = fmt::format("{}_{}", Localization::Current().localCultureInfo().name, screen);
     for (const Text* label : VisibleLabels()) {
       if (const char* fault = FaultOf(*label)) {
@@ -90,7 +92,11 @@ class Tour : public Languages, public testing::WithParamInterface<SystemLanguage
     UntilHome();
     Read("tutorial_campaign");
     Visit("play_campaign_button", "tutorial_fight");
-    Visit("fight_button", "loading");
+    Press("fight_button");
+    for (const char* note : {"busy", "done"}) {
+      Until(10, Localization::Current().Get("loading", note));
+      Read(fmt::format("loading_{}", note), 0);
+    }
     UntilReachable(10, "roll_btn");
     Read("tutorial_roll");
     for (int roll = 0; roll < 3; ++roll) Press("roll_btn");
@@ -100,7 +106,6 @@ class Tour : public Languages, public testing::WithParamInterface<SystemLanguage
   }
 
   void WinThenLose() {
-    Read("prepare");
     Until(30, "the first round", [] { return Battle().isStartGame; });
     Read("round");
     Visit("back_btn", "quit");
@@ -114,7 +119,18 @@ class Tour : public Languages, public testing::WithParamInterface<SystemLanguage
     Press("home_btn");
     UntilHome();
 
+    Campaign().SetLastStagePass(LoadResourceController::GetGamePlayCommonConfig()->dataGroups.autoMerge);
     GoIntoBattle();
+    Press("roll_btn");
+    // The bin shows only while a hero is held.
+    Input::Current().MovePointer(PointOn("field_slot_0"));
+    Input::Current().PressPointer();
+    Step();
+    Input::Current().MovePointer(windowSize / 2.0f);
+    Read("prepare");
+    Expect(Localization::Current().Get("battle", "sell"));
+    Expect(Localization::Current().Get("battle", "auto_merge"));
+    Input::Current().ReleasePointer();
     Until(30, "the first round", [] { return Battle().isStartGame; });
     for (const Handle<Ally>& keep : std::vector(Battle().targetList)) keep->TakeDame(keep->GetHp());
     UntilReachable(10, "home_btn");
@@ -137,6 +153,10 @@ class Tour : public Languages, public testing::WithParamInterface<SystemLanguage
     ScrollTo("quest_list", "Cell 4");
     Read("last_quests");
     Visit("achievement_tab");
+    Press("close_btn");
+    Press("daily_reward");
+    Press("claim_btn");
+    Visit("close_rewards", "claimed_day");
     Press("close_btn");
     Visit("lock_btn");
     Wait(3);
@@ -199,10 +219,13 @@ class Tour : public Languages, public testing::WithParamInterface<SystemLanguage
       Read(std::string_view(draw).substr(0, std::string_view(draw).find('/')));
       Press("ui_open_gacha/close_btn");
     }
-    for (const std::string shelf : {"raw_pack_shop", "bundle_shop"}) {
-      ScrollTo("shelves", shelf + "/pack_4/purchase_btn");
-      Read(shelf);
-    }
+    ScrollTo("shelves", "raw_pack_shop/pack_3/purchase_btn");
+    Read("gems");
+    ScrollTo("shelves", "bundle_shop/pack_4/purchase_btn");
+    Read("bundles");
+    Wallet().SetOne(MoneyType::Gem, 0);
+    ScrollTo("shelves", "gacha_shop/pack_1/gacha_1_btn");
+    Visit("gacha_shop/pack_1/gacha_1_btn", "shortfall");
   }
 
   void Recruit() {
@@ -222,7 +245,8 @@ class Tour : public Languages, public testing::WithParamInterface<SystemLanguage
 };
 
 TEST_P(Tour, ShowsOnlyReadableText) {
-  StartIn("UIScene");
+  Start();
+  UntilHome();
   for (const int money : {MoneyType::Coin, MoneyType::Gem}) Wallet().SetOne(money, kFortune);
   const std::string cell = Offer(GetParam());
   DataPlayer::GetModule<PlayerTutorial>().SetStep(1);  // It begins when the pick reloads the menu.
