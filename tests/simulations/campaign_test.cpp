@@ -1,9 +1,10 @@
-// The balance of the tables that ship, as the bot finds it with one seed. docs/content.md says how to measure more.
+// The balance of the tables that ship, as the bot finds it with one seed. docs/content.md says how to measure
+// more.
 #include "playtest/bot/campaign.h"
 
-#include <gmock/gmock.h>
-
 #include <algorithm>
+
+#include <gmock/gmock.h>
 
 #include "game/config/campaign_tables.h"
 #include "game/player/player_character.h"
