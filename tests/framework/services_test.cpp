@@ -3,6 +3,7 @@
 #include "framework/ui/signals.h"
 #include "framework/util/color_utils.h"
 #include "framework/util/event_dispatcher.h"
+#include "framework/util/skeleton_extension.h"
 #include "framework_test.h"
 
 namespace mergehold {
@@ -177,6 +178,16 @@ TEST_F(ServicesTest, OnlyAColourMakesATag) {
   EXPECT_EQ(ColorUtils::GetStringWithColor(ColorUtils::Color3, "+5"), "<color=#60FF00>+5</color>");
   EXPECT_EQ(ColorUtils::GetStringWithColor("#12", "+5"), "+5");
   EXPECT_EQ(ColorUtils::GetColorWithHex("#12"), Color{});
+}
+
+TEST_F(ServicesTest, ARigSaysWhatItHasAndAMissingOneHasNothing) {
+  using namespace SkeletonExtension;
+  const auto* rig =
+      Build(R"({"name": "o", "SkeletonAnimation": {"data": "Skeletons/10001"}})").Get<SkeletonAnimation>();
+  const std::string skin = rig->Data()->skins.begin()->first;
+  EXPECT_TRUE(CheckIfSkinExists(rig, skin) && CheckIfAnimationExists(rig, "attack"));
+  EXPECT_FALSE(CheckIfSkinExists(rig, "attack") || CheckIfAnimationExists(rig, "juggle"));
+  EXPECT_FALSE(CheckIfSkinExists(nullptr, skin) || CheckIfAnimationExists(nullptr, "attack"));
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <set>
+
 #include "engine/audio/audio_source.h"
+#include "engine/ui/button.h"
 #include "framework/ui/screen_hooks.h"
 #include "game/audio/music_manager.h"
 #include "game/audio/sound_manager.h"
@@ -18,9 +21,11 @@ struct Speaker : AudioDevice {
   void SetVolume(Voice voice, float volume) override {
     volumes[played.at(static_cast<size_t>(voice) - 1)] = volume;
   }
-  bool HasEnded(Voice) const override { return false; }
+  void Stop(Voice voice) override { stopped.insert(voice); }
+  bool HasEnded(Voice voice) const override { return stopped.contains(voice); }
 
   std::vector<std::string> played;
+  std::set<Voice> stopped;
   std::map<std::string, float> volumes;
 };
 
@@ -49,6 +54,26 @@ TEST_F(GameAudioTest, TheMusicFadesInAndPlaysOnWhileMuted) {
     EXPECT_EQ(speaker->volumes[kMusic], volume);
   }
   EXPECT_THAT(speaker->played, ElementsAre(kMusic));
+}
+
+TEST_F(GameAudioTest, AFadeOutEndsByStoppingItsSource) {
+  Wait(1.5f);
+  const Handle<MusicManager> music = MusicManager::instance();
+  AudioSource& source = music->Object().Require<AudioSource>();
+  music->FadeSoundOff(&source, 2, 0, 1);
+  Wait(1);
+  EXPECT_NEAR(speaker->volumes[kMusic], 0.5f, 0.02f);
+  EXPECT_TRUE(source.IsPlaying());
+  Wait(1.1f);
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(GameAudioTest, AButtonPlaysTheSoundOfItsHelper) {
+  Build(R"({"name": "silent", "Button": {}, "SoundHelper": {}})").Require<Button>().clicked.Emit();
+  Build(R"({"name": "loud", "Button": {}, "SoundHelper": {"sound": "SFX_UI_POPUP_OPEN"}})")
+      .Require<Button>()
+      .clicked.Emit();
+  EXPECT_THAT(speaker->played, ElementsAre(kMusic, kOpenSound));
 }
 
 TEST_F(GameAudioTest, ScreensSoundUntilTheSettingIsOff) {
