@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/time.h"
-#include "engine/render/graphic.h"
+#include "engine/scene/component.h"
 
 namespace mergehold {
 
@@ -206,10 +206,6 @@ Tween ScaleXTo(SceneObject& object, float x, float seconds) {
 
 Tween ScaleYTo(SceneObject& object, float y, float seconds) {
   return ChangeAxis<Vec2>(object, &SceneObject::Scale, &SceneObject::SetScale, 1, y, seconds);
-}
-
-Tween FadeTo(Graphic& graphic, float alpha, float seconds) {
-  return To(&graphic, graphic.color.a, alpha, seconds);
 }
 
 void KillAllOf(const Tracked& owner) {

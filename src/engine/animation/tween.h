@@ -13,7 +13,6 @@
 
 namespace mergehold {
 
-class Graphic;
 class SceneObject;
 struct TweenState;
 
@@ -52,7 +51,7 @@ class Tween {
 };
 
 /// Each tween starts at once, takes its start value when it first moves, and is dropped with its owner: the
-/// object or graphic that it changes.
+/// object that it changes.
 namespace Tweens {
 
 /// Calls `apply` with the eased share, from 0 to 1.
@@ -69,7 +68,6 @@ Tween MoveLocalTo(SceneObject& object, Vec2 target, float seconds);
 Tween ScaleTo(SceneObject& object, Vec2 target, float seconds);
 Tween ScaleXTo(SceneObject& object, float x, float seconds);
 Tween ScaleYTo(SceneObject& object, float y, float seconds);
-Tween FadeTo(Graphic& graphic, float alpha, float seconds);
 
 void KillAllOf(const Tracked& owner);
 

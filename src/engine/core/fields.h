@@ -9,7 +9,7 @@
 //     bool isBoss = false;
 //   };
 //
-// A record may also have `void BeforeWrite()`, and `void AfterRead()` or `void AfterRead(const DataNode&)`.
+// A record may also have `void AfterRead()` or `void AfterRead(const DataNode&)`.
 // An enumeration is read by number, and by name too when `EnumNames(E)` is declared beside it:
 //
 //   constexpr auto EnumNames(Side) { return std::to_array<EnumName>({{"Left", Side::Left}, ...}); }
@@ -178,15 +178,7 @@ struct Codec<T> {
     if constexpr (requires { value.AfterRead(node); }) value.AfterRead(node);
     if constexpr (requires { value.AfterRead(); }) value.AfterRead();
   }
-  static void Write(const T& value, DataWriter out) {
-    if constexpr (requires(T copy) { copy.BeforeWrite(); }) {
-      T copy = value;
-      copy.BeforeWrite();
-      WriteFields(TypeOf<T>(), &copy, out);
-    } else {
-      WriteFields(TypeOf<T>(), &value, out);
-    }
-  }
+  static void Write(const T& value, DataWriter out) { WriteFields(TypeOf<T>(), &value, out); }
 };
 
 template <>

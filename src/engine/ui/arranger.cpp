@@ -64,8 +64,6 @@ class Arranger::Schedule : public Tracked {
   bool running_ = false;
 };
 
-void Arranger::ArrangeAll() { Runtime::Get<Schedule>().Run(); }
-
 void Arranger::OnEnable() { Runtime::Get<Schedule>().Add(*this); }
 
 Vec2 Arranger::CornerOf(const SceneObject& child) {

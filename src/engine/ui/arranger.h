@@ -18,9 +18,6 @@ struct Codec<Alignment> {
 
 class Arranger : public Component {
  public:
-  /// Runs the layout phase now, for code that must measure what it has just built.
-  static void ArrangeAll();
-
  protected:
   /// An override must call this one.
   void OnEnable() override;

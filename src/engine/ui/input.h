@@ -39,7 +39,6 @@ class Input : public Tracked {
 
   // ---- For the game ----
 
-  Vec2 PointerPosition() const { return position_; }
   Vec2 PointerInWorld() const;
   bool IsDown(PointerButton button = PointerButton::Left) const { return down_[Index(button)]; }
   /// These two hold for one step; after a quick tap, both hold in the same step.
