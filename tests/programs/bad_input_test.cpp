@@ -59,7 +59,9 @@ TEST_F(BadInputTest, TheGameEndsWithOneClearLine) {
   for (const auto& [arguments, reason] : cases) ExpectRefusal(Run("mergehold", arguments), reason);
 
   ExpectRefusal(Run("mergehold", "--scene Sound", ""), "there is no display");
-  ExpectRefusal(Run("mergehold", "--scene Sound", "DISPLAY=:4711"), "there is no display");
+  // When SDL fails to start, the D-Bus library that it has loaded keeps a buffer.
+  ExpectRefusal(Run("mergehold", "--scene Sound", "DISPLAY=:4711 ASAN_OPTIONS=detect_leaks=0"),
+                "there is no display");
   fs::remove_all(content);
   ExpectRefusal(Run("mergehold", ""), "the content folder");
   EXPECT_EQ(Run("mergehold", "--help", "").exitCode, 0);
