@@ -43,14 +43,14 @@ class ShownGame : public Driver, public Tracked {
   }
   ~ShownGame() override { drawing = false; }
 
-  /// Presses a control and lets the screen settle; answers the longest frame of that.
-  double Press(std::string_view name) {
+  /// Presses a control and lets the screen settle; answers the frames of that.
+  std::vector<double> Press(std::string_view name) {
     UntilReachable(20, name);
     const Vec2 pixel = PointOn(name);
     TakeFrames();
     ClickAt(pixel);
     Wait(1.5f);
-    return std::ranges::max(TakeFrames());
+    return TakeFrames();
   }
 
   /// The milliseconds of each step with its drawing, since the last call.
@@ -129,7 +129,7 @@ void FirstOpenings(benchmark::State& state) {
       {"home_main/shop"}};
   for (const auto& controls : visits) {
     double longest = 0;
-    for (const char* control : controls) longest = std::max(longest, game.Press(control));
+    for (const char* control : controls) longest = std::max(longest, std::ranges::max(game.Press(control)));
     state.counters[fmt::format("ms_{}", controls.front())] = longest;
   }
   state.counters["resident_mb"] = ResidentMegabytes();
