@@ -155,9 +155,11 @@ void BusiestStage(benchmark::State& state) {
   state.counters["resident_mb"] = ResidentMegabytes();
 }
 
+// Each is given up after a minute, so that all are fought on the same stage and need the same memory.
 void FiftyBattles(benchmark::State& state) {
   ShownGame game;
   game.Start();
+  DataPlayer::GetModule<PlayerCampaign>().SetLastStagePass(StageWithMostEnemies() - 1);
   for (int battle = 1; battle <= 50; ++battle) {
     // Drawing every step would take an hour. A few frames load all the same pictures.
     const auto glance = [&] {
@@ -167,10 +169,11 @@ void FiftyBattles(benchmark::State& state) {
     };
     glance();
     game.EnterBattle();
-    for (int second = 0; second < 600 && !game.CanReach("home_btn"); ++second) {
+    for (int second = 0; second < 60; ++second) {
       game.Wait(1);
       glance();
     }
+    GamePlayController::instance()->targetList.front()->hpStat = 0;
     game.Press("home_btn");
     game.UntilReachable(20, "play_campaign_button");
     if (battle % 10 == 0) state.counters[fmt::format("resident_mb_after_{}", battle)] = ResidentMegabytes();
