@@ -38,12 +38,13 @@ TEST_F(RealWindowTest, FollowsARealMouseAndKeyboardThroughResizingAndMinimising)
   beforeBoot = DefineControlsScene;
   StartIn("Controls");
   Runtime& runtime = Runtime::Current();
+  const Tracked watcher;  // The listeners write to this function's variables, so they must end with it.
   std::atomic<int> clicks = 0, width = 0, steps = 0;
   std::atomic<bool> paused = false, submitted = false;
-  Find("north_btn").Require<Button>().clicked.Connect(&runtime, [&] { ++clicks; });
-  Find("field").Require<TextInput>().submitted.Connect(&runtime, [&] { submitted = true; });
-  runtime.pauseChanged.Connect(&runtime, [&](bool now) { paused = now; });
-  Runtime::At(Phase::Commit).Connect(&runtime, [&] {
+  Find("north_btn").Require<Button>().clicked.Connect(&watcher, [&] { ++clicks; });
+  Find("field").Require<TextInput>().submitted.Connect(&watcher, [&] { submitted = true; });
+  runtime.pauseChanged.Connect(&watcher, [&](bool now) { paused = now; });
+  Runtime::At(Phase::Commit).Connect(&watcher, [&] {
     width = static_cast<int>(Runtime::Get<Display>().pixels.x);
     ++steps;
   });

@@ -69,7 +69,6 @@ Window::Window(Kind kind, const std::string& title, Vec2 size)
                                SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
   CheckSdl(window_ != nullptr, "cannot open the window");
   renderer_ = std::make_unique<Renderer>(window_.get(), kind == Kind::OnDisplay);
-  SDL_SetWindowMinimumSize(window_.get(), kMinWidth, kMinHeight);
 }
 
 Window::~Window() = default;
@@ -82,6 +81,7 @@ Bitmap Window::Photograph() {
 }
 
 void Window::Run() {
+  SDL_SetWindowMinimumSize(window_.get(), kMinWidth, kMinHeight);
   Runtime& runtime = Runtime::Current();
   StepPacer pacer;
   for (Clock::time_point last = Clock::now(); !closed_;) {
