@@ -126,12 +126,19 @@ void FirstOpenings(benchmark::State& state) {
       {"play_campaign_button", "ui_foundation/close_btn"},
       {"home_main/inventory", "item_tab", "UIModuleInventoryItemView0", "ui_item_tooltip/close_btn"},
       {"home_main/recruit"},
-      {"home_main/shop"}};
+      {"home_main/shop"},
+      {"gacha_free_btn", "ui_open_gacha/close_btn", "home_main/world", "play_campaign_button"},
+      {"fight_button"},
+      {"roll_btn"},
+      {"back_btn", "no_btn"}};
   for (const auto& controls : visits) {
     double longest = 0;
     for (const char* control : controls) longest = std::max(longest, std::ranges::max(game.Press(control)));
     state.counters[fmt::format("ms_{}", controls.front())] = longest;
   }
+  game.UntilReachable(300, "home_btn");
+  game.Wait(1);
+  state.counters["ms_battle_and_result"] = std::ranges::max(game.TakeFrames());
   state.counters["resident_mb"] = ResidentMegabytes();
 }
 
