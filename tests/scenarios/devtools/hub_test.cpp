@@ -88,6 +88,16 @@ TEST_F(DemoHub, AStageOfTheListEndsInAResultWithoutABattle) {
   EXPECT_EQ(Scenes::Current().ActiveName(), "UIScene");
 }
 
+TEST_F(DemoHub, TheStageListLeadsThroughTheModesToTheMaps) {
+  Press("campaign");
+  Press("map_btn");
+  Expect("Describe mode: 1");
+  Press("button_go");
+  Expect("Chapter Length: ");
+  Press("enter_button");
+  EXPECT_TRUE(CanReach("campaign"));
+}
+
 TEST_F(DemoHub, TheSettingsWorkAndALanguageOutlastsTheReload) {
   Press("setting");
   for (const char* button : {"sound_btn", "music_btn", "language_btn", "language_list/Cell 2"}) Press(button);
