@@ -48,14 +48,32 @@ TEST_F(ServicesTest, InstancesAreDisposedOnceAndFactoriesMakeFreshOnes) {
   EXPECT_EQ(second->disposals, 1);
 }
 
-TEST_F(ServicesTest, ATypeGivenAtRunTimeNamesTheSameKey) {
+struct ITicker {
+  virtual ~ITicker() = default;
+  virtual int Tick() = 0;
+};
+
+struct Ticker : ITicker {
+  int Tick() override { return ++ticks; }
+  void Dispose() { disposed = true; }
+  int ticks = 0;
+  bool disposed = false;
+};
+
+TEST_F(ServicesTest, AServiceRegisteredUnderAnInterfaceResolvesByIt) {
   Context context;
-  const auto clock = std::make_shared<Clock>();
-  context.GetContainer().Register(typeid(Clock), clock);
-  EXPECT_EQ(context.GetService<Clock>(), clock);
-  EXPECT_EQ(std::any_cast<std::shared_ptr<Clock>>(context.GetService(typeid(Clock))), clock);
-  context.GetContainer().Unregister(typeid(Clock));
-  EXPECT_FALSE(context.GetService("Clock").has_value());
+  const auto ticker = std::make_shared<Ticker>();
+  context.GetContainer().Register(As<ITicker>, ticker);
+
+  const std::shared_ptr<ITicker> resolved = context.GetService<ITicker>();
+  ASSERT_EQ(resolved.get(), ticker.get());
+  EXPECT_EQ(resolved->Tick(), 1);
+  EXPECT_EQ(std::any_cast<std::shared_ptr<ITicker>>(context.GetService(typeid(ITicker))), resolved);
+  EXPECT_EQ(context.GetService<Ticker>(), nullptr);
+
+  context.GetContainer().Unregister(typeid(ITicker));
+  EXPECT_FALSE(context.GetService("ITicker").has_value());
+  EXPECT_TRUE(ticker->disposed);
 }
 
 TEST_F(ServicesTest, AServiceThatIsDestroyedResolvesToNull) {

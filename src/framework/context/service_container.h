@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/handle.h"
 #include "engine/core/type_name.h"
@@ -53,10 +54,11 @@ class ServiceContainer {
     Register<T>(KeyOf<T>(), std::move(factory));
   }
 
-  /// Under the name of `type`, such as an interface that `T` implements.
-  template <class T>
-  void Register(const std::type_info& type, std::shared_ptr<T> target) {
-    Register(SimpleTypeName(type), std::move(target));
+  /// Under the name of `Interface`, which `T` implements, and resolved as it: `Register(As<IClock>, clock)`.
+  /// A service is kept as the type that it is registered as, so the interface cannot be a run-time value.
+  template <class Interface, std::derived_from<Interface> T>
+  void Register(std::type_identity<Interface>, std::shared_ptr<T> target) {
+    AddInstance<Interface>(KeyOf<Interface>(), [target] { return target; });
   }
 
   /// Null when the key is not registered; throws `std::bad_any_cast` when it was registered as another type.
@@ -90,10 +92,11 @@ class ServiceContainer {
     std::function<void()> dispose = [] {};
   };
 
-  template <class T, class Getter>
+  /// Resolves as `std::shared_ptr<As>`, and disposes the service as what it is, which `As` may not show.
+  template <class As, class Getter>
   void AddInstance(const std::string& name, Getter instance) {
-    Factory factory{.create = instance};
-    if constexpr (requires(T & service) { service.Dispose(); }) {
+    Factory factory{.create = [instance] { return std::shared_ptr<As>(instance()); }};
+    if constexpr (requires { instance()->Dispose(); }) {
       factory.dispose = [instance] {
         if (const auto service = instance()) service->Dispose();
       };
@@ -105,6 +108,10 @@ class ServiceContainer {
   std::map<std::string, Factory> services_;
   bool disposed_ = false;
 };
+
+/// Names the type that a service is registered as.
+template <class Interface>
+inline constexpr std::type_identity<Interface> As{};
 
 using IServiceContainer = ServiceContainer;
 using IServiceLocator = ServiceContainer;
