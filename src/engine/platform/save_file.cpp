@@ -148,7 +148,9 @@ SaveFile& SaveFile::Provide(const fs::path& file) {
 }
 
 void SaveFile::Open() {
-  logFound_ = fs::exists(LogFile(file_));
+  // A folder that cannot be looked into is reported by opening.
+  std::error_code ignored;
+  logFound_ = fs::exists(LogFile(file_), ignored);
   sqlite3* database = nullptr;
   const int opened = sqlite3_open(fs::absolute(file_).c_str(), &database);
   database_.reset(database);
