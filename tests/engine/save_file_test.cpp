@@ -238,8 +238,8 @@ TEST_F(SaveFileTest, LeavesAnotherProgramsDatabaseAsItWas) {
     bool keepLog = false;
   } cases[] = {
       {"another program's", notes},
-      {"another program's, in the log's mode", "PRAGMA journal_mode=WAL;" + notes},
-      {"another program's, killed with its log", "PRAGMA journal_mode=WAL;" + notes, true},
+      {"another program's, in WAL mode", "PRAGMA journal_mode=WAL;" + notes},
+      {"another program's, with commits left in its log", "PRAGMA journal_mode=WAL;" + notes, true},
       {"only the stamp of a save", "PRAGMA user_version=1"},
       {"a newer save", prefs + "PRAGMA user_version=2"},
       {"a save with one table more", prefs + notes + "PRAGMA user_version=1"},
