@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@ namespace mergehold {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -36,6 +38,38 @@ class DiskLimit {
   rlimit before_{};
   sighandler_t handler_ = std::signal(SIGXFSZ, SIG_IGN);
 };
+
+/// Every file of the folder, with its bytes.
+std::map<std::string, std::string> FilesIn(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    files.emplace(entry.path().filename().string(), ReadTextFile(entry.path()));
+  }
+  return files;
+}
+
+/// Opens the file as any program would, runs `sql` and closes it. With `keepLog` the commits stay in the log
+/// beside it, as when that program was killed.
+void RunSql(const fs::path& file, const std::string& sql, bool keepLog = false) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+  if (keepLog) sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(database);
+  sqlite3_close(database);
+}
+
+int64_t Query(const fs::path& file, const std::string& sql) {
+  sqlite3* database = nullptr;
+  sqlite3_stmt* statement = nullptr;
+  EXPECT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+  EXPECT_EQ(sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_step(statement), SQLITE_ROW) << sql;
+  const int64_t result = sqlite3_column_int64(statement, 0);
+  sqlite3_finalize(statement);
+  sqlite3_close(database);
+  return result;
+}
 
 class SaveFileTest : public EngineTest {
  protected:
@@ -154,6 +188,93 @@ TEST_F(SaveFileTest, SetsAsideWhatIsNoDatabaseAndOverwritesNothing) {
     EXPECT_TRUE(log.Has(LogLevel::Warning, file.string() + ending));
   }
   EXPECT_EQ(ReadTextFile(file.string() + ".damaged"), "a letter, not a database.damaged");
+}
+
+TEST_F(SaveFileTest, SetsAsideASaveWhosePagesDoNotHoldTogether) {
+  // As many records as the game keeps, so that the key index has a page of its own.
+  {
+    SaveFile save(file);
+    for (int record = 0; record < 13; ++record) {
+      save.SetString(fmt::format("RECORD_{}", record), fmt::format(R"({{"0":[{}]}})", record * 450));
+    }
+  }
+  const std::string sound = ReadTextFile(file);
+  const int64_t pageSize = Query(file, "PRAGMA page_size");
+  const int64_t indexPage =
+      Query(file, "SELECT rootpage FROM sqlite_schema WHERE name LIKE 'sqlite_autoindex%'");
+  ASSERT_GT(indexPage, 1);
+  const size_t indexHeader = (indexPage - 1) * pageSize;
+  ASSERT_EQ(sound.substr(indexHeader + 3, 2), std::string("\0\x0d", 2)) << "thirteen keys in the index";
+
+  const struct {
+    const char* damage;
+    std::function<void(std::string&)> apply;
+  } cases[] = {
+      // Each later write would add a second row under a key, and the next start would read the first.
+      {"the key index counts six keys", [&](std::string& bytes) { bytes[indexHeader + 4] = 6; }},
+      {"the file ends inside its last page", [&](std::string& bytes) { bytes.resize(bytes.size() - 1000); }},
+  };
+  for (const auto& [damage, apply] : cases) {
+    SCOPED_TRACE(damage);
+    std::string damaged = sound;
+    apply(damaged);
+    WriteTextFile(file, damaged);
+    EXPECT_TRUE(SaveFile(file).All().empty());
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "set aside as " + file.string() + ".damaged"));
+    EXPECT_TRUE(ReadTextFile(file.string() + ".damaged") == damaged);
+    log.Take(LogLevel::Warning);
+    for (const char* ending : {"", ".damaged", "-wal"}) fs::remove(file.string() + ending);
+  }
+}
+
+TEST_F(SaveFileTest, LeavesAnotherProgramsDatabaseAsItWas) {
+  const std::string prefs =
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('k', 1);";
+  const std::string notes =
+      "CREATE TABLE notes(id INTEGER PRIMARY KEY, text); INSERT INTO notes VALUES(1, 'x');";
+  const struct {
+    const char* database;
+    std::string sql;
+    bool keepLog = false;
+  } cases[] = {
+      {"another program's", notes},
+      {"another program's, in WAL mode", "PRAGMA journal_mode=WAL;" + notes},
+      {"another program's, with commits left in its log", "PRAGMA journal_mode=WAL;" + notes, true},
+      {"only the stamp of a save", "PRAGMA user_version=1"},
+      {"a newer save", prefs + "PRAGMA user_version=2"},
+      {"a save with one table more", prefs + notes + "PRAGMA user_version=1"},
+      {"no primary key", "CREATE TABLE prefs(key TEXT, value); PRAGMA user_version=1"},
+      {"a third column", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value, since); PRAGMA user_version=1"},
+      {"a view", "CREATE TABLE kv(key TEXT PRIMARY KEY, value); CREATE VIEW prefs AS SELECT * FROM kv"},
+      {"a strict integer value", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER) STRICT"},
+      {"an integer key", "CREATE TABLE prefs(key INTEGER PRIMARY KEY, value); PRAGMA user_version=1"},
+      {"keys without rowids", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID"},
+  };
+  for (const auto& [database, sql, keepLog] : cases) {
+    SCOPED_TRACE(database);
+    fs::remove_all(file.parent_path());
+    fs::create_directories(file.parent_path());
+    RunSql(file, sql, keepLog);
+    ASSERT_EQ(fs::exists(file.string() + "-wal"), keepLog);
+    const auto before = FilesIn(file.parent_path());
+    EXPECT_THAT([&] { SaveFile save(file); },
+                ThrowsMessage<SaveError>(AllOf(HasSubstr(file.string()), HasSubstr("left as it is"))));
+    EXPECT_TRUE(FilesIn(file.parent_path()) == before);
+  }
+}
+
+TEST_F(SaveFileTest, TakesAnEmptyFileOrAnUnstampedSaveAsItsOwn) {
+  WriteTextFile(file, "");
+  SaveFile(file).SetInt("coins", 3);
+  EXPECT_EQ(SaveFile(file).GetInt("coins"), 3);
+
+  // A first start that ended after creating the table.
+  fs::remove(file);
+  RunSql(
+      file,
+      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('coins', 4)");
+  EXPECT_EQ(SaveFile(file).GetInt("coins"), 4);
+  EXPECT_EQ(Query(file, "PRAGMA user_version"), 1);
 }
 
 TEST_F(SaveFileTest, RefusesASecondGameUntilTheFirstEnds) {

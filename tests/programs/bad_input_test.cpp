@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "engine/platform/save_file.h"
 #include "playtest/temporary_folder.h"
@@ -47,6 +48,10 @@ class BadInputTest : public testing::Test {
 
 TEST_F(BadInputTest, TheGameEndsWithOneClearLine) {
   const SaveFile inUse(root / "taken.db");
+  sqlite3* notes = nullptr;
+  ASSERT_EQ(sqlite3_open((root / "notes.db").c_str(), &notes), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(notes, "CREATE TABLE notes(text)", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(notes);
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"--colour", "--colour"},
       {"--seed many", "--seed"},
@@ -55,7 +60,8 @@ TEST_F(BadInputTest, TheGameEndsWithOneClearLine) {
       {"--scene Broken", "Scenes/Broken.json: at /children[b]/Camera"},
       {"--save content/settings.json/save.db", "cannot write the save file"},
       {"--save content", "cannot write the save file"},
-      {"--save taken.db", "in use by another game"}};
+      {"--save taken.db", "in use by another game"},
+      {"--save notes.db", "notes.db is not a save file of this game"}};
   for (const auto& [arguments, reason] : cases) ExpectRefusal(Run("mergehold", arguments), reason);
 
   ExpectRefusal(Run("mergehold", "--scene Sound", ""), "there is no display");

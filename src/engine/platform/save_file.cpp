@@ -1,5 +1,7 @@
 #include "engine/platform/save_file.h"
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 #include "engine/assets/scenes.h"
@@ -9,15 +11,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The one table of a save, as SQLite keeps its text. Every save carries this text, so it stays as it is.
+constexpr std::string_view kPrefsTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
+/// `user_version` of a save. A file stamped 0 with the table is one whose first start ended in between.
+constexpr int64_t kVersion = 1;
+
 struct SqliteError : std::runtime_error {
   explicit SqliteError(sqlite3* database)
       : std::runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
+  SqliteError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
   int code;
 };
 
 void Execute(sqlite3* database, const char* sql) {
   if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw SqliteError(database);
 }
+void Execute(sqlite3* database, const std::string& sql) { Execute(database, sql.c_str()); }
+
+/// SQLite's log beside the file, which holds the commits since the last checkpoint.
+fs::path LogFile(const fs::path& file) { return file.string() + "-wal"; }
 
 class Statement {
  public:
@@ -48,6 +60,8 @@ class Statement {
     return bytes ? std::string(bytes, sqlite3_column_bytes(statement_, column)) : std::string();
   }
 
+  int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
+
   Preferences::Value Value(int column) const {
     if (sqlite3_column_type(statement_, column) != SQLITE_INTEGER) return Text(column);
     return int64_t{sqlite3_column_int64(statement_, column)};
@@ -65,6 +79,36 @@ class Statement {
   sqlite3* database_;
   sqlite3_stmt* statement_ = nullptr;
 };
+
+/// Throws `SQLITE_CORRUPT` for a file whose pages do not hold together. SQLite finds much of that only when
+/// it reaches the broken page, if at all, and would meanwhile write beside or over it.
+void CheckStructure(sqlite3* database) {
+  Statement check(database, "PRAGMA quick_check(1)");
+  check.NextRow();
+  std::string verdict = check.Text(0);
+  // It comes as lines; the log wants one.
+  std::ranges::replace(verdict, '\n', ' ');
+  if (verdict != "ok") throw SqliteError(SQLITE_CORRUPT, verdict);
+}
+
+enum class Contents { Nothing, Save, NewerSave, Foreign };
+
+Contents ContentsOf(sqlite3* database) {
+  std::vector<std::string> objects;
+  for (Statement rows(database, "SELECT type, name, sql FROM sqlite_schema ORDER BY name"); rows.NextRow();) {
+    objects.push_back(fmt::format("{} {}: {}", rows.Text(0), rows.Text(1), rows.Text(2)));
+  }
+  Statement stamp(database, "PRAGMA user_version");
+  stamp.NextRow();
+  const int64_t version = stamp.Integer(0);
+
+  if (objects.empty()) return version == 0 ? Contents::Nothing : Contents::Foreign;
+  // The key's index comes with the primary key. Any further object, even a harmless one, is not ours.
+  const std::vector<std::string> save = {fmt::format("table prefs: {}", kPrefsTable),
+                                         "index sqlite_autoindex_prefs_1: "};
+  if (objects != save || version < 0) return Contents::Foreign;
+  return version > kVersion ? Contents::NewerSave : Contents::Save;
+}
 
 }  // namespace
 
@@ -104,24 +148,56 @@ SaveFile& SaveFile::Provide(const fs::path& file) {
 }
 
 void SaveFile::Open() {
+  // A folder that cannot be looked into is reported by opening.
+  std::error_code ignored;
+  logFound_ = fs::exists(LogFile(file_), ignored);
   sqlite3* database = nullptr;
   const int opened = sqlite3_open(fs::absolute(file_).c_str(), &database);
   database_.reset(database);
   if (opened != SQLITE_OK) throw SqliteError(database);
 
-  // The exclusive lock keeps a second game out, and ends with the process however that ends. Setting the
-  // version is a write, so that a read-only file is found out now rather than at the first purchase.
-  Execute(database,
-          "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value); PRAGMA user_version=1");
+  // Until the file has proved to be a sound save, closing it must not copy its log into it. The exclusive
+  // lock keeps a second game out, and ends with the process however that ends. In WAL mode it is taken at the
+  // first read, and the log's index then stays in memory rather than in a -shm file beside the save.
+  sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  Execute(database, "PRAGMA locking_mode=EXCLUSIVE");
+  CheckStructure(database);
+  const Contents contents = ContentsOf(database);
+  if (contents == Contents::Foreign || contents == Contents::NewerSave) {
+    LeaveUntouched();
+    throw SaveError(
+        contents == Contents::Foreign
+            ? fmt::format("{} is not a save file of this game; it is left as it is", file_.string())
+            : fmt::format("the save file {} is of a newer version of the game; it is left as it is",
+                          file_.string()));
+  }
   values_.clear();
-  for (Statement rows(database, "SELECT key, value FROM prefs"); rows.NextRow();) {
-    values_.emplace(rows.Text(0), rows.Value(1));
+  if (contents == Contents::Save) {
+    for (Statement rows(database, "SELECT key, value FROM prefs"); rows.NextRow();) {
+      values_.emplace(rows.Text(0), rows.Value(1));
+    }
+  }
+
+  sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  Execute(database, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+  // Setting the version is a write even where it is set already, so that a read-only file is found out now
+  // rather than at the first purchase.
+  Execute(database, contents == Contents::Nothing
+                        ? fmt::format("BEGIN; {}; PRAGMA user_version={}; COMMIT", kPrefsTable, kVersion)
+                        : fmt::format("PRAGMA user_version={}", kVersion));
+}
+
+void SaveFile::LeaveUntouched() {
+  database_.reset();
+  // SQLite opens the log of a file in that mode, and so creates an empty one where there was none.
+  if (!logFound_) {
+    std::error_code ignored;
+    fs::remove(LogFile(file_), ignored);
   }
 }
 
 void SaveFile::SetAside(std::string_view reason) {
-  database_.reset();
+  LeaveUntouched();
   std::string aside = file_.string() + ".damaged";
   for (int copy = 2; fs::exists(aside); ++copy) aside = fmt::format("{}.damaged-{}", file_.string(), copy);
   std::error_code error;
@@ -130,8 +206,8 @@ void SaveFile::SetAside(std::string_view reason) {
     throw SaveError(
         fmt::format("cannot set aside the damaged save file {}: {}", file_.string(), error.message()));
   }
-  // A log left beside the new file would be replayed into it. Usually there is none.
-  fs::rename(file_.string() + "-wal", aside + "-wal", error);
+  // A log left beside the new file would be replayed into it.
+  if (logFound_) fs::rename(LogFile(file_), LogFile(aside), error);
   Log::Warning("The save file cannot be read ({}) and was set aside as {}", reason, aside);
 }
 

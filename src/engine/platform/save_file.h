@@ -20,8 +20,10 @@ class SaveError : public std::runtime_error {
 /// Holds the file for as long as it lives; nobody else can open it meanwhile.
 class SaveFile final : public Preferences, public Tracked {
  public:
-  /// Creates the file and its folder if need be, and sets aside a file that is no database. Throws
-  /// `SaveError` when the file cannot be written or is in use.
+  /// Creates the file and its folder if need be. A file that is no database, or a damaged one, is set aside
+  /// with its bytes as they were, and the game starts afresh. Throws `SaveError` when the file cannot be
+  /// written or is in use, and for another program's database or a newer game's save, which it leaves as
+  /// they are.
   explicit SaveFile(std::filesystem::path file);
   ~SaveFile() override;
 
@@ -38,13 +40,17 @@ class SaveFile final : public Preferences, public Tracked {
   };
 
   void OnChanged(const std::string& key) override { changed_.insert(key); }
+  /// Reads everything and checks it before the first write.
   void Open();
+  /// Closes the file without writing into it.
+  void LeaveUntouched();
   void SetAside(std::string_view reason);
   void WriteChanges();
 
   std::filesystem::path file_;
   std::unique_ptr<sqlite3, Closer> database_;
   std::set<std::string> changed_;
+  bool logFound_ = false;  ///< Whether SQLite's log was beside the file when it was opened.
   bool failing_ = false;
   bool checkpointDue_ = false;
 };

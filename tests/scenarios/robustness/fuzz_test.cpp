@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/save_file.h"
 #include "framework/csv/csv_reader.h"
 #include "game/config/battle_tables.h"
 #include "game/config/load_resource_controller.h"
@@ -9,11 +10,173 @@
 #include "scenarios/robustness/mutator.h"
 #include "screens/giftcode/gift_code_reward.h"
 #include "support/scenario_test.h"
+#include "support/shell.h"
 
 namespace mergehold {
 namespace {
 
+namespace fs = std::filesystem;
 using Damage = ScenarioTest;
+
+/// The file and its log, by the ending of their names.
+using SaveBytes = std::map<std::string, std::string>;
+
+SaveBytes ReadSave(const fs::path& file) {
+  SaveBytes bytes;
+  for (const char* ending : {"", "-wal", ".damaged", ".damaged-wal"}) {
+    if (fs::exists(file.string() + ending)) bytes[ending] = ReadTextFile(file.string() + ending);
+  }
+  return bytes;
+}
+
+void WriteSave(const fs::path& file, const SaveBytes& bytes) {
+  for (const char* ending : {"", "-wal", ".damaged", ".damaged-wal"}) fs::remove(file.string() + ending);
+  for (const auto& [ending, content] : bytes) WriteTextFile(file.string() + ending, content);
+}
+
+uint32_t BigEndian(const std::string& bytes, size_t at, size_t length) {
+  uint32_t value = 0;
+  for (size_t byte = at; byte < at + length; ++byte) value = value << 8 | static_cast<uint8_t>(bytes[byte]);
+  return value;
+}
+
+/// Where the pages of a database file and the frames of its log begin.
+struct Layout {
+  Layout(const std::string& file, const std::string& log) {
+    const uint32_t size = BigEndian(file, 16, 2);
+    pageSize = size == 1 ? 65'536 : size;
+    pages = file.size() / pageSize;
+    // A log is read up to its last commit among the frames of its current salts; older frames may follow.
+    for (size_t frame = 32; frame + 24 + pageSize <= log.size(); frame += 24 + pageSize) {
+      if (log.compare(frame + 8, 8, log, 16, 8) != 0) break;
+      if (BigEndian(log, frame + 4, 4) != 0) commitEnds.push_back(frame + 24 + pageSize);
+    }
+  }
+
+  size_t HeaderOf(size_t page) const { return (page - 1) * pageSize + (page == 1 ? 100 : 0); }
+
+  size_t pageSize = 0, pages = 0;
+  std::vector<size_t> commitEnds;  ///< Where the log would end after each of its commits.
+};
+
+enum class SaveDamage { PageHeader, CellPointer, LogByte, CutFile, CutLog };
+constexpr const char* kSaveDamages[] = {"a page header", "a cell pointer", "a byte of the log",
+                                        "a cut of the file", "a cut of the log"};
+
+void Apply(SaveDamage damage, const Layout& layout, SaveBytes& save, Mutator& mutator) {
+  std::string& file = save.at("");
+  const auto flip = [&](std::string& bytes, size_t at) {
+    bytes[at] ^= static_cast<char>(1 + mutator.Below(255));
+  };
+  const auto anyPage = [&] { return 1 + mutator.Below(layout.pages); };
+  // Tables and indexes begin with their kind: 2 and 5 for inner pages, whose headers are 12 bytes long.
+  const auto headerLength = [&](size_t page) {
+    const auto kind = static_cast<uint8_t>(file[layout.HeaderOf(page)]);
+    return kind == 2 || kind == 5 ? 12 : 8;
+  };
+  switch (damage) {
+    case SaveDamage::PageHeader: {
+      const size_t page = anyPage();
+      flip(file, layout.HeaderOf(page) + mutator.Below(headerLength(page)));
+      break;
+    }
+    case SaveDamage::CellPointer:
+      for (;;) {
+        const size_t page = anyPage(), header = layout.HeaderOf(page);
+        const auto kind = static_cast<uint8_t>(file[header]);
+        const uint32_t cells = BigEndian(file, header + 3, 2);
+        if ((kind != 2 && kind != 5 && kind != 10 && kind != 13) || cells == 0) continue;
+        flip(file, header + headerLength(page) + mutator.Below(2 * cells));
+        break;
+      }
+      break;
+    case SaveDamage::LogByte:
+      flip(save.at("-wal"), mutator.Below(layout.commitEnds.back()));
+      break;
+    case SaveDamage::CutFile:
+      file.resize(mutator.Below(file.size()));
+      break;
+    case SaveDamage::CutLog:
+      save.at("-wal").resize(mutator.Below(layout.commitEnds.back()));
+      break;
+  }
+}
+
+// A damaged save must never be written into: it is either read as it was, or set aside with its bytes. A log
+// cannot tell a damaged frame from one that a kill cut short, so there it may also end at an earlier commit.
+TEST_F(Damage, ToTheSaveFileLeavesItReadWholeOrSetAsideAsItWas) {
+  seededPreferences[std::string(KeyUtils::TUTORIAL)] = R"({"0":5})";
+  StartIn("UIScene");
+  Monkey(*this, 2).Play(4'000);
+  // Copied while the game holds it, the log has the commits since the last checkpoint. After the game has
+  // ended, all is in the file.
+  const SaveBytes held = ReadSave(options.saveFile);
+  const Preferences::Values played = Prefs().All();
+  Quit();
+  const SaveBytes closed = ReadSave(options.saveFile);
+  ASSERT_TRUE(held.contains("-wal") && !closed.contains("-wal"));
+  const Layout layout(closed.at(""), held.at("-wal"));
+  ASSERT_GE(layout.commitEnds.size(), 3u);
+  fmt::print("{} pages of {} bytes, {} commits in the log\n", layout.pages, layout.pageSize,
+             layout.commitEnds.size());
+
+  const TemporaryFolder folder;
+  const fs::path file = folder.Path() / "save.db";
+  const auto read = [&](const SaveBytes& save) {
+    WriteSave(file, save);
+    return SaveFile(file).All();
+  };
+  // Quitting saves the time once more.
+  const Preferences::Values wholeHeld = read(held), wholeClosed = read(closed);
+  ASSERT_EQ(wholeHeld, played);
+  std::set<Preferences::Values> commits = {read({{"", held.at("")}})};
+  for (const size_t end : layout.commitEnds) {
+    commits.insert(read({{"", held.at("")}, {"-wal", held.at("-wal").substr(0, end)}}));
+  }
+
+  enum Outcome { kWhole, kSetAside, kEarlierCommit, kNeither };
+  int outcomes[std::size(kSaveDamages)][4] = {};
+  Fuzz(500, [&](Mutator& mutator) {
+    const auto damage = static_cast<SaveDamage>(mutator.Below(std::size(kSaveDamages)));
+    const bool inLog = damage == SaveDamage::LogByte || damage == SaveDamage::CutLog;
+    SaveBytes damaged = inLog ? held : closed;
+    Apply(damage, layout, damaged, mutator);
+    WriteSave(file, damaged);
+    Preferences::Values found;
+    {
+      SaveFile save(file);
+      found = save.All();
+      save.SetString("after", "damage");
+    }
+    const SaveBytes after = ReadSave(file);
+    // Whatever was kept, the game goes on with a save that keeps its writes.
+    Preferences::Values written = found;
+    written["after"] = "damage";
+    const bool keepsWrites = SaveFile(file).All() == written;
+
+    Outcome outcome = kNeither;
+    if (after.contains(".damaged")) {
+      const bool keptLog =
+          inLog ? after.contains(".damaged-wal") && after.at(".damaged-wal") == damaged.at("-wal")
+                : !after.contains(".damaged-wal");
+      if (found.empty() && after.at(".damaged") == damaged.at("") && keptLog) outcome = kSetAside;
+      EXPECT_TRUE(log.Has(LogLevel::Warning, "set aside as " + file.string() + ".damaged"));
+    } else if (found == (inLog ? wholeHeld : wholeClosed)) {
+      outcome = kWhole;
+    } else if (inLog && commits.contains(found)) {
+      outcome = kEarlierCommit;
+    }
+    if (!keepsWrites) outcome = kNeither;
+    ++outcomes[static_cast<int>(damage)][outcome];
+    EXPECT_NE(outcome, kNeither) << kSaveDamages[static_cast<int>(damage)];
+    log.Take(LogLevel::Warning);
+  });
+  for (size_t damage = 0; damage < std::size(kSaveDamages); ++damage) {
+    const int* counts = outcomes[damage];
+    fmt::print("{}: {} read whole, {} set aside, {} at an earlier commit, {} neither\n", kSaveDamages[damage],
+               counts[kWhole], counts[kSetAside], counts[kEarlierCommit], counts[kNeither]);
+  }
+}
 
 TEST_F(Damage, ToSavedRecordsNeverBreaksTheGame) {
   constexpr int kStepsOfPlay = 8'000, kMovesAfterDamage = 60;
