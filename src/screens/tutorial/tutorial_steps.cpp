@@ -16,7 +16,6 @@ constexpr float kSetupDelaySeconds = 0.3f;
 
 /// In the overlay layer: above the tutorial's canvas and below its hand.
 constexpr int kLiftedOrder = 1;
-const Vec2 kHandAboveButton(0, 100);
 
 const Vec3 kHandBesideHero(1, 1, 0);  ///< World units.
 /// Makes the hand hang to the lower left of its position, so that its fingertip is on the hero.
@@ -51,6 +50,11 @@ void TutorialData::MarkDone() {
   SaveStepAfter(order_);
 }
 
+void PressButtonStep::Describe(Fields<PressButtonStep>& fields) {
+  fields.Optional("handAt", &PressButtonStep::handAt_);
+  fields.Optional("handTurn", &PressButtonStep::handTurn_);
+}
+
 void PressButtonStep::SetupTut(SceneObject& hand, SceneObject& bg) {
   TutorialData::SetupTut(hand, bg);
   bg.SetActive(true);
@@ -69,7 +73,8 @@ void PressButtonStep::Setup() {
   lift_->layer = SortingLayer::Overlay;
   lift_->order = kLiftedOrder;
   hand_->SetParent(target);
-  hand_->SetLocalPosition(kHandAboveButton);
+  hand_->SetLocalPosition(handAt_);
+  hand_->SetRotation(handTurn_);
   hand_->SetActive(true);
 }
 
@@ -94,6 +99,7 @@ void TutorialStep4::Setup() {
   const Vec3 from = slots[0]->Object().Position() + kHandBesideHero;
   const Vec3 to = slots[1]->Object().Position() + kHandBesideHero;
   hand_->SetPivot(kHandPivotBesideHero);
+  hand_->SetRotation(0);
   hand_->SetPosition(from);
   hand_->SetActive(true);
   Tweens::Run(this, kDragSeconds, [this, from, to](float share) {

@@ -45,6 +45,8 @@ class TutorialData : public Component {
 /// lifted by its drawing order alone: it keeps its place in its screen, and is still there afterwards.
 class PressButtonStep : public TutorialData {
  public:
+  static void Describe(Fields<PressButtonStep>& fields);
+
   bool IsStranded() const override;
   void SetupTut(SceneObject& hand, SceneObject& bg) override;
   void OnSuccess() override;
@@ -61,6 +63,10 @@ class PressButtonStep : public TutorialData {
   void Setup() override;
 
   std::string_view targetName_;
+  /// The hand's place, from the button's middle, and its turn in degrees anticlockwise: unturned, it hangs
+  /// above the button and points down. A screen with words above its button has the hand come from a side.
+  Vec2 handAt_{0, 100};
+  float handTurn_ = 0;
   int pressesLeft_;
   bool hasLookedForTarget_ = false;
   Handle<SortingGroup> lift_;

@@ -1,4 +1,7 @@
 #include "battle/board/roll_slot.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphic.h"
+#include "engine/scene/world.h"
 #include "game/player/player_tutorial.h"
 #include "scenarios/campaign/road_test.h"
 #include "standins/test_analytics.h"
@@ -80,6 +83,59 @@ TEST_P(TutorialRestart, LeavesAWayIntoTheFirstRound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtStep, TutorialRestart, testing::Range(1, 5));
+
+/// The window's size in pixels. The canvas grows along the longer side, so each shape moves things apart.
+class TutorialLayout : public Tutorial, public testing::WithParamInterface<Vec2> {
+ protected:
+  /// A box around what the object and those below it draw at this moment, in window pixels. A picture
+  /// counts with its transparent margin, a label only with its letters.
+  static Bounds Drawn(const SceneObject& object) {
+    DrawList list;
+    const Affine toPixels = Camera::MainView().ToPixels();
+    for (Graphic* graphic : object.GetAllInChildren<Graphic>()) {
+      if (graphic->IsEnabled() && graphic->Object().IsActive())
+        graphic->Draw({list, toPixels * graphic->Object().ToWorld(), Color()});
+    }
+    std::optional<Bounds> box;
+    for (const Quad& quad : list.Quads()) {
+      for (const Vertex& corner : quad)
+        box = box ? box->Union({corner.position, corner.position}) : Bounds{corner.position, corner.position};
+    }
+    return box.value_or(Bounds());
+  }
+
+  /// Fails for each thing to read that the step's hand, captain or bubble overlaps, at any moment of a tap.
+  void ExpectInView(std::string_view step, const std::vector<std::string_view>& toRead) {
+    Until(2, "the hand", [] { return World::Current().SceneRoot().FindActive("tutorial_hand") != nullptr; });
+    Wait(0.4f);  // The bubble's pop.
+    const std::vector<std::string> covers = {"tutorial_hand", fmt::format("{}/guide", step),
+                                             fmt::format("{}/bubble", step)};
+    constexpr int kTapTenths = 8;
+    for (int tenth = 0; tenth < kTapTenths; ++tenth, Wait(0.1f)) {
+      for (const std::string& cover : covers) {
+        for (const std::string_view words : toRead) {
+          EXPECT_FALSE(Drawn(Find(cover)).Overlaps(Drawn(Find(words))))
+              << cover << " covers " << words << " at " << tenth << "/10 s of the tap";
+        }
+      }
+    }
+  }
+};
+
+TEST_P(TutorialLayout, CoversNothingThatThePlayerReads) {
+  windowSize = GetParam();
+  Start();
+  UntilReachable(10, "play_campaign_button");
+  ExpectInView("step_1", {"button_chest/label", "play_campaign_button/label", "require_view", "current_stage",
+                          "map_hint"});
+  Press("play_campaign_button");
+  UntilReachable(10, "fight_button");
+  ExpectInView("step_2", {"advice", "fight_button/label", "roster", "roster_title", "lineup"});
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEachShape, TutorialLayout,
+                         testing::Values(Vec2(1280, 720), Vec2(2400, 1080), Vec2(1024, 768)),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 TEST_F(Tutorial, EndsWhenNoRollIsLeftToBringTheMergeStep) {
   seededPreferences[std::string(KeyUtils::TUTORIAL)] = R"({"0":4})";
