@@ -1,4 +1,9 @@
 #include "game/clock/time_manager.h"
+#include "game/config/economy_tables.h"
+#include "game/config/load_resource_controller.h"
+#include "game/config/quest_tables.h"
+#include "game/player/player_money.h"
+#include "game/player/player_time.h"
 #include "playtest/temporary_folder.h"
 #include "scenarios/daily/menu_test.h"
 #include "support/loopback_server.h"
@@ -7,7 +12,54 @@
 namespace mergehold {
 namespace {
 
-class ClockTest : public MenuTest {};
+constexpr int64_t kDay = TimeUtils::GetTimeADay();
+
+class ClockTest : public MenuTest {
+ protected:
+  static const DailyQuestData& LoginQuest() {
+    const auto& quests = LoadResourceController::GetDailyQuestCollection()->dataGroups;
+    return *std::ranges::find(quests, QuestType::LOGIN, &DailyQuestData::type);
+  }
+  static std::string QuestButton(const DailyQuestData& quest) {
+    const auto& quests = LoadResourceController::GetDailyQuestCollection()->dataGroups;
+    return fmt::format("Cell {}/claim_btn", &quest - quests.data());
+  }
+  static int64_t Stamina() {
+    return DataPlayer::GetModule<PlayerMoney>().GetMoney(MoneyType::Stamina).number;
+  }
+};
+
+TEST_F(ClockTest, TurningTheClockBackAndForthPaysNothingTwice) {
+  Start();
+  Tap("daily_reward");
+  Tap("Cell 0/claim_btn");
+  DismissRewards(LoadResourceController::GetDailyReward()->dataGroups.front().rewards);
+  Tap("close_btn");
+  Tap("daily_quest");
+  ScrollTo("quest_list", QuestButton(LoginQuest()));
+  Tap(QuestButton(LoginQuest()));
+  DismissRewards(LoginQuest().rewards);
+  // Below the cap, so that stamina credited again or taken back would show.
+  DataPlayer::GetModule<PlayerMoney>().SetOne(MoneyType::Stamina, 50);
+  Restart();
+  const Holdings paid = Owned();
+  const int64_t lastOnline = DataPlayer::GetModule<PlayerTime>().GetLastTimeOnline();
+
+  // Each turn is the day before and then the same date again, which once paid a new day every time.
+  for (int turn = 0; turn < 5; ++turn) {
+    Restart(-kDay);
+    Wait(11);  // The running clock saves the time every ten seconds.
+    EXPECT_EQ(DataPlayer::GetModule<PlayerTime>().GetLastTimeOnline(), lastOnline);
+    Restart(kDay - 11);
+  }
+  Tap("daily_reward");
+  EXPECT_FALSE(CanReach("claim_btn")) << Screen();
+  Tap("close_btn");
+  Tap("daily_quest");
+  ScrollTo("quest_list", QuestButton(LoginQuest()));
+  EXPECT_FALSE(CanReach(QuestButton(LoginQuest())));
+  EXPECT_EQ(Owned(), paid);
+}
 
 TEST_F(ClockTest, TheTimeComesOverHttpsFromATrustedServerOnly) {
   const TestAuthority authority;
