@@ -41,7 +41,7 @@ GameRun::GameRun(const Options& options) : scene_(options.scene) {
   Runtime::Provide<AssetStore>(std::make_shared<AssetStore>(options.contentFolder));
   GameSettings::Current() = LoadSettings(options);
   if (!options.saveFile.empty()) SaveFile::Provide(options.saveFile);
-  Runtime::Provide<HttpClient>(MakeCurlClient());
+  Runtime::Provide<HttpClient>(MakeCurlClient(GameSettings::Current().caBundle));
   Random::Seed(options.seed ? *options.seed : std::random_device()());
   WireLayers();
 }

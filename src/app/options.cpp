@@ -37,6 +37,8 @@ std::optional<int> ParseCommandLine(CLI::App& parser, Options& options, int argc
   parser.add_option("--time-url", options.timeUrls, "A web server to ask for the time (up to twice)")
       ->type_name("URL")
       ->allow_extra_args(false);
+  parser.add_option("--ca-bundle", options.caBundle, "Trust the certificate authorities of this PEM file")
+      ->type_name("FILE");
   parser.add_option("--gift-code-host", options.giftCodeHost, "The gift-code server")
       ->type_name("HOST[:PORT]");
   try {

@@ -29,6 +29,8 @@ struct Options {
   std::string scene;
   bool developer = false;
   std::vector<std::string> timeUrls;
+  /// The certificate authorities that HTTPS servers are checked against, as a PEM file.
+  std::filesystem::path caBundle;
   std::string giftCodeHost;
 
   /// A local time stamp for the clock to take in place of the network's time.

@@ -4,8 +4,10 @@
 #include "engine/assets/scenes.h"
 #include "engine/platform/curl_client.h"
 #include "engine/scene/world.h"
+#include "playtest/temporary_folder.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
+#include "support/test_certificates.h"
 
 namespace mergehold {
 namespace {
@@ -125,6 +127,42 @@ TEST_F(HttpClientTest, AnUnloadedSceneAbandonsItsPendingRequest) {
   Step(2);
   EXPECT_TRUE(completion.expired());
   EXPECT_TRUE(Fetch({.url = Url("/echo")}).Succeeded());
+}
+
+TEST_F(HttpClientTest, HttpsTrustsTheNamedAuthorityForItsOwnHostOnly) {
+  const TestAuthority authority, stranger;
+  const TemporaryFolder folder;
+  const std::filesystem::path bundle = folder.Path() / "authorities.pem";
+  authority.Save(bundle);
+  const auto answer = [](httplib::Server& routes) {
+    routes.Get("/", [](const Request&, Response& response) {
+      // Else the server, when it stops, waits for the next request on this connection for seconds.
+      response.set_header("Connection", "close");
+      response.set_content("hello", "text/plain");
+    });
+  };
+  struct Case {
+    const TestAuthority* issuer;
+    const char* host;  ///< That the certificate names.
+    std::filesystem::path caBundle;
+    bool trusted;
+  };
+  const Case cases[] = {{&authority, "127.0.0.1", bundle, true},
+                        {&authority, "127.0.0.1", {}, false},
+                        {&authority, "localhost", bundle, false},
+                        {&stranger, "127.0.0.1", bundle, false}};
+  for (const auto& [issuer, host, caBundle, trusted] : cases) {
+    SCOPED_TRACE(fmt::format("{} for {}, checked against {}", issuer == &authority ? "issued" : "another's",
+                             host, caBundle.empty() ? "the system's" : "the named"));
+    const KeyAndCertificate issued = issuer->Issue(host);
+    const LoopbackServer server(
+        std::make_unique<httplib::SSLServer>(issued.certificate.get(), issued.key.get()), answer);
+    Runtime::Provide<HttpClient>(MakeCurlClient(caBundle));
+    const HttpResponse reply = Fetch({.url = fmt::format("https://127.0.0.1:{}/", server.Port())});
+    EXPECT_EQ(reply.Succeeded(), trusted) << reply.error;
+    EXPECT_EQ(reply.IsNetworkError(), !trusted);
+    EXPECT_EQ(reply.body, trusted ? "hello" : "");
+  }
 }
 
 }  // namespace

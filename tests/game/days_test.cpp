@@ -115,6 +115,32 @@ TEST_F(DaysTest, TheRunningClockRegeneratesAndSavesOnPause) {
   EXPECT_EQ(GetModule<PlayerTime>().GetLastTimeOnline(), kNewYear + 301);
 }
 
+TEST_F(DaysTest, ATimeThatNoRecordCanHoldIsNoTime) {
+  const std::pair<int64_t, bool> times[] = {{-kDay, false},
+                                            {0, false},
+                                            {TimeUtils::kNoTime, false},
+                                            {TimeUtils::kNoTime + 1, true},
+                                            {TimeUtils::kLastTime, true},
+                                            {TimeUtils::kLastTime + 1, false}};
+  for (const auto& [time, known] : times) {
+    SCOPED_TRACE(time);
+    Reinstall();
+    Boot(time);
+    EXPECT_EQ(TimeManager::Ins()->check, known);
+    EXPECT_EQ(TimeManager::Ins()->GetCurrentTime(), known ? time : -1);
+    runtime->SetPaused(true);
+    EXPECT_EQ(GetModule<PlayerTime>().GetLastTimeOnline(), known ? time : 0);
+  }
+}
+
+TEST_F(DaysTest, ARunIntoTheYear10000KeepsTheLastTimeThatARecordCanHold) {
+  Boot(TimeUtils::kLastTime - 5);
+  Wait(20);
+  runtime->SetPaused(true);
+  Restart();
+  EXPECT_EQ(GetModule<PlayerTime>().GetLastTimeOnline(), TimeUtils::kLastTime - 5);
+}
+
 TEST_F(DaysTest, SecondManagersDoNothing) {
   Boot(kNewYear);
   const Handle<TimeManager> clock = TimeManager::Ins();

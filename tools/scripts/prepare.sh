@@ -4,7 +4,7 @@ game_packages=(
   g++ cmake ninja-build pkg-config librsvg2-bin ca-certificates
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libfreetype-dev libfontconfig-dev libsqlite3-dev
   libcurl4-openssl-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libglm-dev libcli11-dev
-  libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libcpp-httplib-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig fonts-lato fonts-wqy-microhei libgl1 libegl1 libgl1-mesa-dri tzdata
 )
 check_packages=(clang-format xvfb xdotool)

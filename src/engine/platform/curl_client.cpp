@@ -29,7 +29,8 @@ std::string EncodeForm(const HttpRequest::Pairs& form) {
 /// One request on its way. It belongs to the multi handle for as long as it lives.
 class Transfer {
  public:
-  Transfer(CURLM* multi, Owner owner, const HttpRequest& request, HttpClient::Completion done)
+  Transfer(CURLM* multi, const std::filesystem::path& caBundle, Owner owner, const HttpRequest& request,
+           HttpClient::Completion done)
       : multi_(multi), owner_(owner), done_(std::move(done)), maxBytes_(request.maxReplyBytes) {
     if (!easy_) throw std::bad_alloc();
     for (const auto& [name, value] : request.headers) {
@@ -38,6 +39,7 @@ class Transfer {
     CURL* easy = easy_.get();
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+    if (!caBundle.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caBundle.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers_.get());
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
                      std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
@@ -46,7 +48,9 @@ class Transfer {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     // A proxy named in the environment cannot reach this machine's own services.
-    if (request.url.starts_with("http://127.0.0.1")) curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1");
+    if (request.url.starts_with("http://127.0.0.1") || request.url.starts_with("https://127.0.0.1")) {
+      curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1");
+    }
     if (request.form) {
       curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, EncodeForm(*request.form).c_str());
     } else {
@@ -114,10 +118,13 @@ struct CurlLibrary {
 
 class CurlClient final : public HttpClient, public Tracked {
  public:
-  CurlClient() { Runtime::At(Phase::Network).Connect(this, &CurlClient::Poll); }
+  explicit CurlClient(std::filesystem::path caBundle) : caBundle_(std::move(caBundle)) {
+    Runtime::At(Phase::Network).Connect(this, &CurlClient::Poll);
+  }
 
   void Send(Owner owner, HttpRequest request, Completion done) override {
-    transfers_.push_back(std::make_unique<Transfer>(multi_.get(), owner, request, std::move(done)));
+    transfers_.push_back(
+        std::make_unique<Transfer>(multi_.get(), caBundle_, owner, request, std::move(done)));
   }
 
   void AwaitReplies(float seconds) override {
@@ -143,6 +150,7 @@ class CurlClient final : public HttpClient, public Tracked {
     std::erase_if(transfers_, [](const auto& transfer) { return transfer->IsFinished(); });
   }
 
+  std::filesystem::path caBundle_;
   CurlLibrary library_;
   Owned<CURLM, curl_multi_cleanup> multi_{curl_multi_init()};
   std::vector<std::unique_ptr<Transfer>> transfers_;
@@ -150,6 +158,8 @@ class CurlClient final : public HttpClient, public Tracked {
 
 }  // namespace
 
-std::shared_ptr<HttpClient> MakeCurlClient() { return std::make_shared<CurlClient>(); }
+std::shared_ptr<HttpClient> MakeCurlClient(std::filesystem::path caBundle) {
+  return std::make_shared<CurlClient>(std::move(caBundle));
+}
 
 }  // namespace mergehold

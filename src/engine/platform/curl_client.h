@@ -1,13 +1,15 @@
 // The HTTP client over the real network.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/platform/http_client.h"
 
 namespace mergehold {
 
-/// A client for the current run, polled in its network phase. Certificates are checked.
-std::shared_ptr<HttpClient> MakeCurlClient();
+/// A client for the current run, polled in its network phase. A server's certificate and its host name are
+/// checked against the authorities of the PEM file `caBundle`, or the system's when it is empty.
+std::shared_ptr<HttpClient> MakeCurlClient(std::filesystem::path caBundle = {});
 
 }  // namespace mergehold

@@ -21,6 +21,9 @@ struct GameSettings {
   /// Web servers whose "date" header sets the clock; each is asked when the one before answers with an HTTP
   /// error. With none the game is offline and the clock stays unknown.
   std::vector<std::string> timeUrls;
+  /// A PEM file of the certificate authorities that HTTPS servers are checked against; empty for the
+  /// system's.
+  std::string caBundle;
   /// A local time stamp that the clock takes in place of asking the network.
   std::optional<int64_t> fixedTime;
 

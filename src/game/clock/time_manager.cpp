@@ -62,13 +62,18 @@ void TimeManager::GetTime(size_t source) {
 }
 
 void TimeManager::SaveTime(DateTime fetched) {
+  const int64_t now = TimeUtils::TotalSecondTimeStamp(fetched);
+  // Before 1970 every stored time would read as none, and past the last year no record could hold it.
+  if (now <= TimeUtils::kNoTime || now > TimeUtils::kLastTime) {
+    Log::Warning("the time fetched, {}, is no date, so the time stays unknown", now);
+    return;
+  }
   currentTime = fetched;
   check = true;
-  const int64_t now = GetCurrentTime();
-  if (now <= TimeUtils::kNoTime) return;
 
   const int64_t lastTimeOnline = DataPlayer::GetModule<PlayerTime>().GetLastTimeOnline();
-  DataPlayer::GetModule<PlayerMoney>().AddStaminaOffLine(lastTimeOnline, now);
+  // A clock turned back has earned nothing since; the time up to the last one online was credited already.
+  if (now > lastTimeOnline) DataPlayer::GetModule<PlayerMoney>().AddStaminaOffLine(lastTimeOnline, now);
   RecordTime();
   if (startTime_.IsRunning()) return;
   // The login was counted before the date was known. If that was a new day, the roll-over has just wiped it.

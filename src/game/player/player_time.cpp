@@ -35,6 +35,9 @@ PlayerTime::PlayerTime() : PlayerModule(KeyUtils::TIME_DATA) {
 }
 
 void PlayerTime::SetLastTimeOnline(int64_t time) {
+  // A clock turned back must not roll the same days over twice once it comes forward again. A run that
+  // goes on past the last year keeps the record as it was rather than damage it.
+  if (time < record_.lastTimeOnline || time > TimeUtils::kLastTime) return;
   DataPlayer::GetModule<PlayerDailyReward>().UpdateDailyReward(record_.lastTimeOnline, time);
   DataPlayer::GetModule<PlayerDailyQuest>().UpdateDailyQuest(record_.lastTimeOnline, time);
   record_.lastTimeOnline = time;

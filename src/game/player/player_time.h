@@ -21,7 +21,8 @@ class PlayerTime : public PlayerModule<PlayerTimeData> {
 
   /// 0 before the clock has ever been set.
   int64_t GetLastTimeOnline() const { return record_.lastTimeOnline; }
-  /// Rolls the daily rewards and quests over when the day has turned, and saves.
+  /// Rolls the daily rewards and quests over when the day has turned, and saves. A time earlier than the
+  /// stored one changes nothing: the last time online never moves back.
   void SetLastTimeOnline(int64_t time);
   /// The same, on every tenth `count` only.
   void SetLastTimeOnlineWithTimeInterval(int count, int64_t time);

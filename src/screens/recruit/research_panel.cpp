@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "framework/localization/localization.h"
 #include "framework/ui/ui_frame.h"
+#include "game/clock/time_manager.h"
 #include "game/clock/time_utils.h"
 #include "game/config/load_resource_controller.h"
 #include "game/economy/saturating.h"
@@ -21,6 +22,8 @@ namespace {
 
 PlayerRecruitHero& Search() { return DataPlayer::GetModule<PlayerRecruitHero>(); }
 int64_t Now() { return DataPlayer::GetModule<PlayerTime>().GetCurrentTime(); }
+/// Without it `Now` is the last time online, from which a research would end too soon.
+bool IsTimeKnown() { return TimeManager::Ins() && TimeManager::Ins()->check; }
 const RecruitHeroData& Boosts() {
   return LoadResourceController::GetRecruitHeroCollection()->GetRecruitHeroData();
 }
@@ -108,6 +111,15 @@ void UIMainRecruit::ShowOffer() {
   offeredAt_ = Now();
   UpdateUI();
   Preview();
+  researchBtn->SetInteractable(IsTimeKnown());
+  if (IsTimeKnown() || waitingForTime_.IsRunning()) return;
+  waitingForTime_ = StartRoutine(ShowOfferOnceTimeIsKnown());
+}
+
+Routine UIMainRecruit::ShowOfferOnceTimeIsKnown() {
+  const auto timeIsKnown = &IsTimeKnown;
+  co_await Until(timeIsKnown);
+  if (Search().GetRecruitType() == RecruitType::IsFindable) ShowOffer();
 }
 
 void UIMainRecruit::UpdateCollection() {
@@ -158,7 +170,7 @@ Resource UIMainRecruit::Price() const {
 }
 
 void UIMainRecruit::OnClickResearch() {
-  if (!DataPlayer::GetModule<PlayerMoney>().IsEnoughMoney(Price(), true)) return;
+  if (!IsTimeKnown() || !DataPlayer::GetModule<PlayerMoney>().IsEnoughMoney(Price(), true)) return;
   const Handle<UIMainRecruit> panel = this;
   UIFrame::Instance()->ShowPanel(
       PanelIds::Confirm,
@@ -167,7 +179,7 @@ void UIMainRecruit::OnClickResearch() {
 
 void UIMainRecruit::OnResearch() {
   PlayerRecruitHero& search = Search();
-  if (search.GetRecruitType() != RecruitType::IsFindable) return;
+  if (search.GetRecruitType() != RecruitType::IsFindable || !IsTimeKnown()) return;
   if (!DataPlayer::GetModule<PlayerMoney>().SubOne(MoneyType::Coin, Price().number)) return;
 
   search.SetUpgradeAdditive(BoughtPoints(idRate_));

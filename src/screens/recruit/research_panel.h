@@ -33,7 +33,8 @@ class UIMainRecruit : public Component {
  public:
   static void Describe(Fields<UIMainRecruit>& fields);
 
-  /// Shows the found hero with a preview of the chosen boosts. The research will be timed from this moment.
+  /// Shows the found hero with a preview of the chosen boosts. The research will be timed from this moment,
+  /// or, while the time is unknown and the research cannot begin, from the moment that it becomes known.
   void ShowOffer();
   /// Shows the running research, or rolls it when its time has passed.
   void UpdateCollection();
@@ -48,6 +49,7 @@ class UIMainRecruit : public Component {
   void UpdateTicks();
   void Preview();
   void ShowChance(int boughtPoints);
+  Routine ShowOfferOnceTimeIsKnown();
 
   Resource Price() const;
   void OnClickResearch();
@@ -68,6 +70,7 @@ class UIMainRecruit : public Component {
   int idTime_ = 0;
   int idRate_ = 0;
   int64_t offeredAt_ = 0;
+  RunningRoutine waitingForTime_;
 };
 
 }  // namespace mergehold

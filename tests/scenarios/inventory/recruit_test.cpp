@@ -1,7 +1,11 @@
+#include <future>
+
 #include "engine/assets/asset_store.h"
 #include "engine/assets/scenes.h"
+#include "game/clock/time_manager.h"
 #include "game/player/player_recruit_hero.h"
 #include "screens/recruit/research_rules.h"
+#include "support/loopback_server.h"
 #include "support/menu_tab_test.h"
 
 namespace mergehold {
@@ -118,6 +122,37 @@ TEST_F(Recruit, ACountdownThatTheClockOvertookLeavesTheNextSearchAlone) {
   Wait(125);
   Expect("00:02:00");
   EXPECT_EQ(Search().GetRecruitType(), RecruitType::IsFindable);
+}
+
+TEST_F(Recruit, ResearchWaitsForTheClockAndIsTimedFromItsArrival) {
+  SetCoins(30);
+  OpenTab();
+  Press("find_btn");
+  options.now.reset();
+  RestartInTab();
+  Press("research_btn");
+  EXPECT_FALSE(CanReach("yes_btn"));
+
+  // A day after the last run wherever the device is, and only once the offer is on the screen.
+  std::promise<void> answer;
+  const LoopbackServer clock([answered = answer.get_future().share()](httplib::Server& routes) {
+    routes.Get("/", [answered](const httplib::Request&, httplib::Response& response) {
+      answered.wait_for(std::chrono::seconds(10));
+      response.set_header("Date", "Thu, 13 Mar 2025 12:00:00 GMT");
+      response.set_header("Connection", "close");
+    });
+  });
+  options.offline = false;
+  options.timeUrls = {fmt::format("http://127.0.0.1:{}/", clock.Port())};
+  RestartInTab();
+  answer.set_value();
+  Until(5, "the clock", [] { return TimeManager::Ins()->check; });
+  Begin();
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(Search().GetRecruitType(), RecruitType::IsResearching);
+  EXPECT_GT(Search().GetLastTime(), TimeManager::Ins()->GetCurrentTime() - 10);
+  Wait(2);
+  Expect("00:01:5");
 }
 
 TEST(ResearchRules, BoostsStopAtTheirLimits) {

@@ -89,6 +89,16 @@ TEST_F(Shop, TheCountdownEndsInTheFreeButtonAndNeedsAClock) {
   EXPECT_TRUE(CanReach("gacha_shop/pack_0/gacha_1_btn"));
 }
 
+TEST_F(Shop, AClockBefore1970IsNoClockAndGivesNoFreeDraws) {
+  options.now = ParseLocalTime("1969-12-31T12:00:00");
+  RestartInTab();
+  EXPECT_FALSE(CanReach("gacha_shop/pack_0/gacha_free_btn"));
+  Press("gacha_shop/pack_0/gacha_1_btn");
+  WatchOpening();
+  Press("open_gacha");
+  EXPECT_EQ(Spent(), 2 * PriceOf(0));
+}
+
 TEST_F(Shop, TenDrawsGiveTenForOnePriceAndAreReported) {
   const size_t items = Items();
   const int64_t copies = HeroCopies();
