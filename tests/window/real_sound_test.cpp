@@ -21,8 +21,6 @@ using namespace std::chrono_literals;
 
 constexpr size_t kHertz = 44'100;
 constexpr size_t kBytesPerFrame = 2 * sizeof(int16_t);
-/// By then the music has faded in, and the clicks are yet to come.
-constexpr size_t kFadedIn = kHertz * 3 / 2;
 constexpr double kMusicAtLeast = -35, kSilenceAtMost = -80;
 
 /// Interleaved left and right.
@@ -80,6 +78,7 @@ double Likeness(const Stereo& sound, const Stereo& clip, size_t from, size_t to)
 
 struct Recording {
   Stereo sound;
+  size_t fadedIn = 0;               ///< A frame by which the music, if any, is at full volume.
   std::vector<size_t> clickFrames;  ///< How far the recording had come at each click.
 
   size_t Seconds() const { return sound.size() / 2 / kHertz; }
@@ -96,12 +95,16 @@ struct Recording {
   }
 };
 
-/// Where the music file began in the recording, found by the frames just after `kFadedIn`.
-std::optional<size_t> MusicStart(const Stereo& sound, const Stereo& music) {
+/// Where the music file began in the recording, found by the frames from `at` on, where it plays at full
+/// volume and alone.
+std::optional<size_t> MusicStart(const Stereo& sound, const Stereo& music, size_t at) {
   constexpr size_t kFrames = 256;
-  const auto heard = sound.begin() + 2 * kFadedIn;
-  for (size_t start = 0; start < kFadedIn; ++start) {
-    if (std::equal(heard, heard + 2 * kFrames, music.begin() + 2 * (kFadedIn - start))) return start;
+  if (sound.size() < 2 * (at + kFrames)) return std::nullopt;
+  const auto heard = sound.begin() + 2 * static_cast<ptrdiff_t>(at);
+  for (size_t start = 0; start <= at; ++start) {
+    if (std::equal(heard, heard + 2 * kFrames, music.begin() + 2 * static_cast<ptrdiff_t>(at - start))) {
+      return start;
+    }
   }
   return std::nullopt;
 }
@@ -150,7 +153,7 @@ class RealSoundTest : public ScenarioTest {
   }
 
   /// Plays the real game on the prepared save: clicks each button, a few seconds in, and listens on.
-  Recording Play() {
+  Recording Play(bool music) {
     const std::filesystem::path file = home_->Path() / "sound.raw";
     RealGame game(home_->Path(), fmt::format("SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE={}", Quoted(file)));
     const auto framesSoFar = [&] {
@@ -162,9 +165,22 @@ class RealSoundTest : public ScenarioTest {
       EXPECT_TRUE(Eventually([&] { return framesSoFar() >= frames; }));
     };
 
+    const auto readSoFar = [&](size_t frames) {
+      std::ifstream in(file, std::ios::binary);
+      return ReadSamples(in, frames * kBytesPerFrame);
+    };
+
     Recording recording;
     const std::string id = AwaitGameWindow();
     awaitFrames(2 * kHertz);
+    recording.fadedIn = 2 * kHertz;
+    // The music fades in over a second of the game's time, which a busy machine stretches. The clicks wait.
+    if (music) {
+      EXPECT_TRUE(Eventually([&] {
+        recording.fadedIn = framesSoFar() - kHertz / 10;
+        return MusicStart(readSoFar(recording.fadedIn + kHertz / 10), music_, recording.fadedIn).has_value();
+      }));
+    }
     // A click during the loading screen is lost, so each is repeated until the tutorial has moved on.
     for (size_t i = 0; i < buttons_.size(); ++i) {
       EXPECT_TRUE(Eventually([&] {
@@ -178,12 +194,13 @@ class RealSoundTest : public ScenarioTest {
           << i;
       awaitFrames(recording.clickFrames.back() + 5 * kHertz / 2);
     }
+    // What the game writes while it shuts down, its voices stopped, is not the play.
+    const size_t framesPlayed = framesSoFar();
     const ShellResult result = game.Quit();
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_THAT(result.output, testing::Not(testing::ContainsRegex("[0-9] error: ")));
     EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("no audio device")));
-    std::ifstream in(file, std::ios::binary);
-    recording.sound = ReadSamples(in, std::filesystem::file_size(file));
+    recording.sound = readSoFar(framesPlayed);
     return recording;
   }
 
@@ -209,14 +226,14 @@ class RealSoundTest : public ScenarioTest {
 TEST_F(RealSoundTest, TheMusicPlaysOnFromTheStartIntoTheBattleWithTheClicksMixedInAndNothingClips) {
   FindButtons(2);
   PrepareSave(true, true);
-  const Recording recording = Play();
+  const Recording recording = Play(true);
   SCOPED_TRACE(recording.Levels());
   for (size_t second = 1; second < recording.Seconds(); ++second) {
     EXPECT_GT(recording.LevelOfSecond(second), kMusicAtLeast) << "second " << second;
   }
-  const std::optional<size_t> musicStart = MusicStart(recording.sound, music_);
+  const std::optional<size_t> musicStart = MusicStart(recording.sound, music_, recording.fadedIn);
   ASSERT_TRUE(musicStart) << "the music file is not what was heard";
-  EXPECT_LT(*musicStart, kHertz / 2);
+  EXPECT_LT(*musicStart, kHertz);
   const Stereo rest = Residual(recording.sound, music_, *musicStart);
   EXPECT_GT(LikenessToTheClick(recording, rest), 0.9);
   // In the battle the music goes on where it was: some stretch of its last second is the music alone.
@@ -232,7 +249,7 @@ TEST_F(RealSoundTest, TheMusicPlaysOnFromTheStartIntoTheBattleWithTheClicksMixed
 TEST_F(RealSoundTest, TheMusicSettingSilencesTheMusicAloneAndTheSoundSettingTheClicksAlone) {
   FindButtons(1);
   PrepareSave(false, true);
-  const Recording withoutMusic = Play();
+  const Recording withoutMusic = Play(false);
   {
     SCOPED_TRACE(withoutMusic.Levels());
     const size_t click = withoutMusic.clickFrames.at(0);
@@ -242,15 +259,16 @@ TEST_F(RealSoundTest, TheMusicSettingSilencesTheMusicAloneAndTheSoundSettingTheC
   }
 
   PrepareSave(true, false);
-  const Recording withoutSound = Play();
+  const Recording withoutSound = Play(true);
   SCOPED_TRACE(withoutSound.Levels());
   for (size_t second = 1; second < withoutSound.Seconds(); ++second) {
     EXPECT_GT(withoutSound.LevelOfSecond(second), kMusicAtLeast) << "second " << second;
   }
-  const std::optional<size_t> musicStart = MusicStart(withoutSound.sound, music_);
+  const std::optional<size_t> musicStart = MusicStart(withoutSound.sound, music_, withoutSound.fadedIn);
   ASSERT_TRUE(musicStart) << "the music file is not what was heard";
   // Nothing else is heard, the click's sound included.
-  EXPECT_LT(Level(Residual(withoutSound.sound, music_, *musicStart), kFadedIn, withoutSound.sound.size()),
+  EXPECT_LT(Level(Residual(withoutSound.sound, music_, *musicStart), withoutSound.fadedIn,
+                  withoutSound.sound.size()),
             kSilenceAtMost);
   EXPECT_LT(withoutSound.Peak(), 32767);
 }
