@@ -172,8 +172,9 @@ class RealSoundTest : public ScenarioTest {
 
     Recording recording;
     const std::string id = AwaitGameWindow();
-    awaitFrames(2 * kHertz);
-    recording.fadedIn = 2 * kHertz;
+    // By then the sound with which the loading screen opened has died away.
+    awaitFrames(3 * kHertz);
+    recording.fadedIn = 3 * kHertz;
     // The music fades in over a second of the game's time, which a busy machine stretches. The clicks wait.
     if (music) {
       EXPECT_TRUE(Eventually([&] {
@@ -181,13 +182,16 @@ class RealSoundTest : public ScenarioTest {
         return MusicStart(readSoFar(recording.fadedIn + kHertz / 10), music_, recording.fadedIn).has_value();
       }));
     }
-    // A click during the loading screen is lost, so each is repeated until the tutorial has moved on.
+    // A click during the loading screen is lost, and is repeated; one that lands is saved within a few steps.
     for (size_t i = 0; i < buttons_.size(); ++i) {
+      const auto passed = [&] { return SavedTutorialStep(game.SaveFile()) >= static_cast<int>(i) + 2; };
       EXPECT_TRUE(Eventually([&] {
         const size_t frame = framesSoFar();
         Xdotool(fmt::format("mousemove --window {} {:.0f} {:.0f} click 1", id, buttons_[i].x, buttons_[i].y));
-        std::this_thread::sleep_for(400ms);
-        if (SavedTutorialStep(game.SaveFile()) < static_cast<int>(i) + 2) return false;
+        for (const auto until = std::chrono::steady_clock::now() + 1500ms; !passed();
+             std::this_thread::sleep_for(50ms)) {
+          if (std::chrono::steady_clock::now() > until) return false;
+        }
         recording.clickFrames.push_back(frame);
         return true;
       })) << "button "
@@ -253,7 +257,7 @@ TEST_F(RealSoundTest, TheMusicSettingSilencesTheMusicAloneAndTheSoundSettingTheC
   {
     SCOPED_TRACE(withoutMusic.Levels());
     const size_t click = withoutMusic.clickFrames.at(0);
-    EXPECT_LT(Level(withoutMusic.sound, kHertz, click - kHertz / 4), kSilenceAtMost);
+    EXPECT_LT(Level(withoutMusic.sound, click - 5 * kHertz / 4, click - kHertz / 4), kSilenceAtMost);
     EXPECT_LT(Level(withoutMusic.sound, click + 2 * kHertz, withoutMusic.sound.size()), kSilenceAtMost);
     EXPECT_GT(LikenessToTheClick(withoutMusic, withoutMusic.sound), 0.9);
   }
