@@ -130,7 +130,7 @@ class RealSoundTest : public ScenarioTest {
   /// Learns where the tutorial's first `count` buttons are, on a save of the rehearsal's own.
   void FindButtons(size_t count) {
     Start();
-    for (const char* name : {"play_campaign_button", "fight_button"}) {
+    for (const char* name : {"play_campaign_button", "fight_button", "roll_btn"}) {
       if (buttons_.size() == count) break;
       UntilReachable(10, name);
       Wait(1);
@@ -228,7 +228,7 @@ class RealSoundTest : public ScenarioTest {
 };
 
 TEST_F(RealSoundTest, TheMusicPlaysOnFromTheStartIntoTheBattleWithTheClicksMixedInAndNothingClips) {
-  FindButtons(2);
+  FindButtons(3);
   PrepareSave(true, true);
   const Recording recording = Play(true);
   SCOPED_TRACE(recording.Levels());
@@ -240,7 +240,8 @@ TEST_F(RealSoundTest, TheMusicPlaysOnFromTheStartIntoTheBattleWithTheClicksMixed
   EXPECT_LT(*musicStart, kHertz);
   const Stereo rest = Residual(recording.sound, music_, *musicStart);
   EXPECT_GT(LikenessToTheClick(recording, rest), 0.9);
-  // In the battle the music goes on where it was: some stretch of its last second is the music alone.
+  // The roll button is clicked in the battle, where the music goes on as it was: some stretch of the last
+  // second is the music alone.
   bool musicAloneAtTheEnd = false;
   for (size_t frame = recording.sound.size() / 2 - kHertz; frame + kHertz / 10 < recording.sound.size() / 2;
        frame += kHertz / 10) {
