@@ -46,8 +46,13 @@ GameRun::GameRun(const Options& options) : scene_(options.scene) {
   WireLayers();
 }
 
-void GameRun::Boot() {
+void GameRun::Check() {
   CheckScene(scene_.empty() ? kMenuScene : scene_);
+  checked_ = true;
+}
+
+void GameRun::Boot() {
+  if (!checked_) Check();
   Instantiate(ManagersOf(scene_)).KeepAcrossScenes();
   if (scene_.empty()) {
     Instantiate(Assets().Require<Template>(kLoadingScreen));

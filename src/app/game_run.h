@@ -13,12 +13,16 @@ class GameRun {
   /// can be provided, and preferences written, until `Boot`.
   explicit GameRun(const Options& options);
 
-  /// Creates the persistent managers and asks for the first scene, which is there after the first step.
+  /// Throws what is wrong with the first scene, so that a start can fail before it opens any device.
+  void Check();
+  /// Creates the persistent managers and asks for the first scene, which is there after the first step. The
+  /// music starts here, on the audio device provided by then. Checks the scene first unless `Check` has.
   void Boot();
 
  private:
   Runtime runtime_;
   std::string scene_;
+  bool checked_ = false;
 };
 
 }  // namespace mergehold

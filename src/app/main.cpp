@@ -15,9 +15,10 @@ void Play(const Options& options) {
   GameRun run(options);
   Window window(Window::Kind::OnDisplay, "Mergehold", Display().pixels);
   Runtime::Get<Display>().pixels = window.Pixels();
-  run.Boot();
-  // Nothing sounds before the first step, and a start that fails should not first complain about audio.
+  // A start that fails should not first complain about audio, but the music begins with the managers.
+  run.Check();
   Runtime::Provide<AudioDevice>(OpenAudioDevice());
+  run.Boot();
   window.Run();
 }
 

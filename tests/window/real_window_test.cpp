@@ -6,28 +6,19 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/platform/save_file.h"
 #include "engine/platform/window.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_input.h"
 #include "support/controls_scene.h"
 #include "support/scenario_test.h"
 #include "support/shell.h"
+#include "window/real_game.h"
 #include "window/virtual_display.h"
 
 namespace mergehold {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// Reads a copy of the save, since the running game lets nobody else open the file itself.
-int SavedTutorialStep(const std::filesystem::path& save) {
-  const TemporaryFolder folder;
-  std::error_code notWrittenYet;
-  std::filesystem::copy(save.parent_path(), folder.Path(), notWrittenYet);
-  const std::string record = SaveFile(folder.Path() / save.filename()).GetString("TUTORIAL");
-  return record.empty() ? 1 : ReadAs<std::map<int, int>>(Document::Parse("TUTORIAL", record).Root()).at(0);
-}
 
 class RealWindowTest : public ScenarioTest {
  protected:
@@ -97,13 +88,8 @@ TEST_F(RealWindowTest, ARealMouseLeadsFromLaunchIntoTheFirstBattle) {
   Quit();
 
   const TemporaryFolder home;
-  const std::filesystem::path save = home.Path() / "mergehold/save.db";
-  const std::filesystem::path processId = home.Path() / "pid";
-  auto game = std::async(std::launch::async, [&] {
-    return RunShell(
-        fmt::format("echo $$ > {}; XDG_DATA_HOME={} exec timeout 120 {} --time-url http://127.0.0.1:1/",
-                    Quoted(processId), Quoted(home.Path()), Quoted(BuiltProgram("mergehold"))));
-  });
+  RealGame game(home.Path());
+  const std::filesystem::path save = game.SaveFile();
   const std::string id = AwaitGameWindow();
   // Each button is clicked until the game has saved the tutorial step that follows it.
   for (size_t i = 0; i < buttons.size(); ++i) {
@@ -114,9 +100,8 @@ TEST_F(RealWindowTest, ARealMouseLeadsFromLaunchIntoTheFirstBattle) {
     })) << "button "
         << i;
   }
-  kill(std::stoi(ReadTextFile(processId)), SIGTERM);
 
-  const ShellResult result = game.get();
+  const ShellResult result = game.Quit();
   EXPECT_EQ(result.exitCode, 0) << result.output;
   EXPECT_THAT(result.output, testing::Not(testing::ContainsRegex("[0-9] error: ")));
   EXPECT_EQ(SavedTutorialStep(save), 4);

@@ -2,10 +2,13 @@
 
 #include "battle/characters/ally.h"
 #include "battle/characters/enemy.h"
+#include "engine/audio/audio_device.h"
 #include "engine/ui/button.h"
 #include "game/player/player_ads.h"
 #include "game/player/player_character.h"
 #include "screens/services/ad_sdk.h"
+#include "standins/test_analytics.h"
+#include "support/shell.h"
 
 namespace mergehold {
 namespace {
@@ -173,6 +176,51 @@ TEST_F(Road, TabsSlideFromTheSideThatTheyLieOn) {
   EXPECT_LT(Find("ui_inventory").LocalPosition().x, 0);
   Press("lock_btn");
   Until(1, "Coming soon");
+}
+
+/// Keeps the clips that were played, in order.
+struct Speaker : AudioDevice {
+  Voice Play(const AudioClip& clip, bool /*loop*/, float /*volume*/) override {
+    played.push_back(clip.path);
+    return Voice::None;
+  }
+  std::vector<std::string> played;
+};
+
+TEST_F(Road, TabsAndTheWayBackSoundTheirOwnAndTheMainButtonsReportTheirClicks) {
+  static constexpr char kSelect[] = "Audio/SoundUI/sfx_ui_select", kBack[] = "Audio/SoundUI/sfx_ui_back",
+                        kOpen[] = "Audio/SoundUI/sfx_ui_popup_open";
+  const auto speaker = std::make_shared<Speaker>();
+  beforeBoot = [&] { Runtime::Provide<AudioDevice>(speaker); };
+  StartIn("UIScene");
+  const auto soundsOfClick = [&](std::string_view name) {
+    UntilReachable(10, name);
+    Wait(0.6f);
+    speaker->played.clear();
+    Click(name);
+    return speaker->played;
+  };
+  using testing::Contains, testing::ElementsAre, testing::Not, testing::UnorderedElementsAre;
+
+  EXPECT_THAT(soundsOfClick("inventory"), Contains(kSelect));
+  EXPECT_THAT(soundsOfClick("item_tab"), ElementsAre(kSelect));
+  EXPECT_THAT(soundsOfClick("world"), Contains(kSelect));
+  // A button that opens a screen leaves the sound to the screen.
+  EXPECT_THAT(soundsOfClick("play_campaign_button"), ElementsAre(kOpen));
+  EXPECT_THAT(soundsOfClick("fight_button"), Not(Contains(kSelect)));
+  EXPECT_THAT(soundsOfClick("roll_btn"), Not(Contains(kSelect)));
+  EXPECT_THAT(soundsOfClick("back_btn"), UnorderedElementsAre(kBack, kOpen));
+  Quit();
+
+  // Five of those clicks are reported, each once and to the analytics service alone.
+  const std::string events = ReadTextFile(options.saveFile.parent_path() / kAnalyticsFileName);
+  const auto count = [&](std::string_view text) {
+    size_t found = 0;
+    for (size_t at = events.find(text); at != std::string::npos; at = events.find(text, at + 1)) ++found;
+    return found;
+  };
+  EXPECT_EQ(count(R"({"service":"analytics","event":"click_button"})"), 5u) << events;
+  EXPECT_EQ(count("click_button"), 5u);
 }
 
 }  // namespace
