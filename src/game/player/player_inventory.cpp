@@ -49,6 +49,7 @@ PlayerInventory::PlayerInventory() : PlayerModule(KeyUtils::INVENTORY_DATA) {
     return;
   }
   const auto restore = [this](const ItemPtr& item) {
+    item->ClampLevel();
     item->ReloadItemStats();
     record_.inventoryIdMax = std::max(record_.inventoryIdMax, item->inventoryId);
   };
