@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "game/bootstrap/utility_manager.h"
 #include "game/player/player_ads.h"
 #include "game/player/player_campaign.h"
@@ -301,6 +303,20 @@ TEST_F(SaveTest, LevelsAndBalancesBeyondTheTablesAreReadIntoThemAndTheRestIsKept
   EXPECT_EQ(Balance(MoneyType::Coin), 0);
   EXPECT_EQ(Balance(MoneyType::Gem), 7);
   EXPECT_THAT(log.Messages(LogLevel::Warning), testing::IsEmpty());
+}
+
+TEST_F(SaveTest, AGrantOfManyItemsIsWrittenOnce) {
+  constexpr int kMany = 10'000;
+  GetModule<PlayerInventory>();
+  const auto before = std::chrono::steady_clock::now();
+  Reward{ResourceType::ItemType, 2001, kMany}.RecieveReward();
+  // Each write costs as much as the whole bag, so a write for each item would take most of a minute.
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+  const std::vector<ItemPtr> bag = GetModule<PlayerInventory>().GetItemResources();
+  ASSERT_EQ(bag.size(), 12u + kMany);
+  EXPECT_EQ(bag[12]->inventoryId, 13);
+  EXPECT_EQ(bag.back()->inventoryId, 12 + kMany);
+  EXPECT_THAT(Stored("INVENTORY_DATA"), HasSubstr(R"({"1":10012,)"));
 }
 
 TEST_F(SaveTest, ASearchForAnUnknownHeroIsNotShown) {

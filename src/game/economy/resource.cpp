@@ -43,12 +43,12 @@ void Reward::RecieveReward() const {
     case ResourceType::MoneyType:
       DataPlayer::GetModule<PlayerMoney>().AddOne(resId, resNumber);
       break;
-    case ResourceType::ItemType:
-      for (int64_t i = 0; i < resNumber; ++i) {
-        DataPlayer::GetModule<PlayerInventory>().AddNewItem(
-            ItemResource::CreateInstance(resType, resId, 1, 0, 0));
-      }
+    case ResourceType::ItemType: {
+      std::vector<ItemPtr> items(static_cast<size_t>(std::max<int64_t>(resNumber, 0)));
+      std::ranges::generate(items, [this] { return ItemResource::CreateInstance(resType, resId, 1, 0, 0); });
+      DataPlayer::GetModule<PlayerInventory>().AddNewItems(items);
       break;
+    }
     case ResourceType::CharacterType:
       DataPlayer::GetModule<PlayerCharacter>().AddCharacter(
           CharacterResource::CreateInstance(resType, resId, resNumber, 1));
