@@ -60,6 +60,28 @@ void Reward::RecieveManyRewards(std::span<const Reward> rewards) {
   for (const Reward& reward : rewards) reward.RecieveReward();
 }
 
+bool Reward::CanRecieveManyRewards(std::span<const Reward> rewards) {
+  std::vector<Reward> summed(rewards.begin(), rewards.end());
+  // Summed first, because two grants of one money may each fit where both together do not.
+  return std::ranges::all_of(FixDuplicateRewards(summed), [](const Reward& reward) {
+    switch (reward.resType) {
+      case ResourceType::MoneyType:
+        // A negative grant was never credited, and refuses nothing else.
+        return reward.resNumber < 0 ||
+               DataPlayer::GetModule<PlayerMoney>().CanAddOne(reward.resId, reward.resNumber);
+      case ResourceType::CharacterType: {
+        const PlayerCharacter& roster = DataPlayer::GetModule<PlayerCharacter>();
+        const CharacterPtr owned = roster.GetCharacterWithId(reward.resId);
+        return !owned || owned == roster.GetTarget() || reward.resNumber < 0 ||
+               owned->number <= std::numeric_limits<int64_t>::max() - reward.resNumber;
+      }
+      case ResourceType::ItemType:
+        return true;  // The bag has no cap.
+    }
+    return true;
+  });
+}
+
 std::vector<Reward> Reward::FixDuplicateRewards(std::vector<Reward>& rewards) {
   std::vector<Reward> merged;
   for (const Reward& reward : rewards) {

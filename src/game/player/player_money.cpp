@@ -67,6 +67,11 @@ bool PlayerMoney::AddOne(int id, int64_t value) {
   return true;
 }
 
+bool PlayerMoney::CanAddOne(int id, int64_t value) const {
+  const Resource* held = Find(id);
+  return value >= 0 && (!held || held->number <= std::numeric_limits<int64_t>::max() - value);
+}
+
 bool PlayerMoney::SubOne(int id, int64_t value) {
   if (value < 0) return false;
   const bool isNew = !Find(id);
