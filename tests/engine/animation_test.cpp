@@ -95,6 +95,25 @@ TEST_F(Animation, RigEventsComeOnceALapUnseenAndAtAnySpeed) {
   }
 }
 
+TEST_F(Animation, APaceTooFastToSeeRaisesABoundedBurstAndGoesOn) {
+  Assets().Define("Test/rig", R"({"extends": "Skeletons/10001",
+      "animations": {"attack": {"duration": 1, "events": [[0, "first"], [0.5, "attack"]]}}})");
+  auto& rig =
+      Build(R"({"name": "o", "SkeletonAnimation": {"data": "Test/rig"}})").Require<SkeletonAnimation>();
+  int events = 0;
+  rig.eventRaised.Connect(&rig, [&](const auto&, const std::string&) { ++events; });
+  // The second pace takes the animation so far that one more turn is lost in the rounding of its time.
+  for (const float speed : {1e6f, 1e30f}) {
+    SCOPED_TRACE(speed);
+    rig.SetAnimation("attack", true).timeScale = speed;
+    for (int step = 0; step < 3; ++step) {
+      events = 0;
+      Step();
+      ASSERT_LE(events, 2 * Timeline::kMostTurns);
+    }
+  }
+}
+
 TEST_F(Animation, ABoneTurnsItsPartsClockwiseAboutItsJoint) {
   Assets().Define("Test/rig", R"({"origin": [256, 470], "skins": {"skin_1": "Enemies/10001"},
       "bones": {"arm": {"parent": "root", "at": [256, 370]}, "root": {"at": [256, 470]}},

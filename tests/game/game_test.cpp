@@ -36,6 +36,8 @@ void DefineTables() {
   define(
       PathUtils::upgradeItem,
       R"({"id": 1, "rewards": [{"resType": 0, "resId": 0, "resNumber": 100}], "option1": 2.9, "maxLevel": 10})");
+  define(PathUtils::characterLevel,
+         Rows({2, 3, 4, 5}, "level", R"("rewardDatas": [{"resType": 0, "resId": 0, "resNumber": 100}])"));
   define(PathUtils::campaignStaminaConfig, R"({"maxStamina": 120, "timeInterval": 300, "staminaBonus": 5})");
   define(PathUtils::campaignConfig,
          Rows({101001, 101002, 101003, 102001, 102002, 201001}, "stage", R"("rewards": [])"));

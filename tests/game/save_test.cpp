@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "game/bootstrap/utility_manager.h"
 #include "game/player/player_ads.h"
 #include "game/player/player_campaign.h"
@@ -257,6 +259,64 @@ TEST_F(SaveTest, AnOddInventoryShowsWhatItCanAndLosesNoItem) {
   EXPECT_THAT(Stored("INVENTORY_DATA"),
               HasSubstr(unknown + "," + ItemJson(7, 1001) + "," + ItemJson(52, 3001)));
   EXPECT_THAT(Stored("INVENTORY_DATA"), HasSubstr(ItemJson(51, 9008)));
+}
+
+TEST_F(SaveTest, LevelsAndBalancesBeyondTheTablesAreReadIntoThemAndTheRestIsKept) {
+  const auto item = [](int inventoryId, int64_t level) {
+    return fmt::format(R"({{"inventoryId":{},"level":{},"type":1,"id":1001,"number":1}})", inventoryId,
+                       level);
+  };
+  const auto hero = [](int id, int64_t level) {
+    return fmt::format(R"({{"level":{},"type":2,"id":{},"number":1}})", level, id);
+  };
+  const auto levels = [](const auto& list) {
+    std::vector<int> found;
+    for (const auto& entry : list) found.push_back(entry->level);
+    return found;
+  };
+  // The small tables take items of rarity 1 up to level 10, and heroes up to level 5.
+  Prefs().SetString(
+      "INVENTORY_DATA",
+      fmt::format(R"({{"1":9,"2":[{{"characterId":20004,"itemResources":[{}]}}],"0":[{},{},{}]}})",
+                  item(4, 2147483647), item(1, -5), item(2, 100'000'000), item(3, 7)));
+  Prefs().SetString("CHARACTER_DATA", fmt::format(R"({{"1":20006,"2":{{"0":{}}},"3":{},"0":[{},{},{},{}]}})",
+                                                  hero(20005, 1'000'000), hero(200001, -1), hero(20004, 0),
+                                                  hero(20005, 1'000'000), hero(20006, -7), hero(20007, 3)));
+  Prefs().SetString("RESOURCE_DATA",
+                    R"({"0":[{"type":0,"id":0,"number":-50},{"type":0,"id":1,"number":7}]})");
+
+  PlayerInventory& inventory = GetModule<PlayerInventory>();
+  EXPECT_EQ(levels(inventory.GetItemResources()), (std::vector{0, 10, 7}));
+  EXPECT_EQ(levels(inventory.GetEquipmentItemWithIdCharacter(20004)), std::vector{10});
+  Reward{ResourceType::ItemType, 2001, 1}.RecieveReward();
+  EXPECT_EQ(inventory.GetItemResources().back()->inventoryId, 10);
+
+  PlayerCharacter& roster = GetModule<PlayerCharacter>();
+  EXPECT_EQ(Ids(roster.GetAllCharacter()), (std::vector{20004, 20005, 20006, 20007}));
+  EXPECT_EQ(levels(roster.GetAllCharacter()), (std::vector{1, 5, 1, 3}));
+  EXPECT_EQ(levels(roster.GetAllHeroFoundationList()), std::vector{5});
+  EXPECT_EQ(roster.GetTarget()->level, 1);
+  EXPECT_EQ(roster.GetCurrentCharacter()->id, 20006);
+  for (const CharacterPtr& each : roster.GetAllCharacter())
+    EXPECT_GT(each->GetStatWithType(StatType::Atk)->baseStat.Value(), 0) << each->id;
+
+  EXPECT_EQ(Balance(MoneyType::Coin), 0);
+  EXPECT_EQ(Balance(MoneyType::Gem), 7);
+  EXPECT_THAT(log.Messages(LogLevel::Warning), testing::IsEmpty());
+}
+
+TEST_F(SaveTest, AGrantOfManyItemsIsWrittenOnce) {
+  constexpr int kMany = 10'000;
+  GetModule<PlayerInventory>();
+  const auto before = std::chrono::steady_clock::now();
+  Reward{ResourceType::ItemType, 2001, kMany}.RecieveReward();
+  // Each write costs as much as the whole bag, so a write for each item would take most of a minute.
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+  const std::vector<ItemPtr> bag = GetModule<PlayerInventory>().GetItemResources();
+  ASSERT_EQ(bag.size(), 12u + kMany);
+  EXPECT_EQ(bag[12]->inventoryId, 13);
+  EXPECT_EQ(bag.back()->inventoryId, 12 + kMany);
+  EXPECT_THAT(Stored("INVENTORY_DATA"), HasSubstr(R"({"1":10012,)"));
 }
 
 TEST_F(SaveTest, ASearchForAnUnknownHeroIsNotShown) {

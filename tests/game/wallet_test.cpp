@@ -1,5 +1,6 @@
 #include "framework/util/event_dispatcher.h"
 #include "game/bootstrap/utility_manager.h"
+#include "game/player/player_character.h"
 #include "game/player/player_money.h"
 #include "game_test.h"
 
@@ -89,6 +90,22 @@ TEST_F(WalletTest, OfTwoEntriesTheFirstIsTheBalance) {
   Prefs().SetString("RESOURCE_DATA", R"({"0":[{"id":0,"number":1},{"id":0,"number":50}]})");
   Wallet().AddOne(MoneyType::Coin, 2);
   EXPECT_EQ(Stored("RESOURCE_DATA"), R"({"0":[{"type":0,"id":0,"number":3},{"type":0,"id":0,"number":50}]})");
+}
+
+TEST_F(WalletTest, RewardsAreTakenOnlyWhenAllFitTogether) {
+  constexpr auto kMoney = ResourceType::MoneyType;
+  constexpr auto kHero = ResourceType::CharacterType;
+  GetModule<PlayerCharacter>();  // Owns 20004 once, but not 20001.
+  const std::pair<std::vector<Reward>, bool> cases[] = {
+      {{{kMoney, MoneyType::Coin, kMost - 10'000}, {kMoney, MoneyType::Gem, kMost}}, true},
+      {{{kMoney, MoneyType::Coin, kMost - 10'000}, {kMoney, MoneyType::Coin, 1}}, false},
+      {{{kMoney, MoneyType::VipPoint, kMost}, {kMoney, MoneyType::Coin, -5}}, true},
+      {{{kHero, 20004, kMost - 1}, {ResourceType::ItemType, 1001, 3}}, true},
+      {{{kHero, 20004, kMost}}, false},
+      {{{kHero, 20001, kMost}}, true}};
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(Reward::CanRecieveManyRewards(cases[i].first), cases[i].second) << "case " << i;
+  EXPECT_EQ(Balance(MoneyType::Coin), 10'000) << "asking changes nothing";
 }
 
 TEST(Rewards, DuplicatesMergeIntoTheFirst) {

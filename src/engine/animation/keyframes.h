@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/ease.h"
 
@@ -73,20 +74,25 @@ struct Timeline {
     return static_cast<float>(loop ? elapsed - duration * std::floor(elapsed / duration) : elapsed);
   }
 
-  /// Calls `raise` for each event from `from` seconds after the beginning up to, but not at, `to`.
+  /// Calls `raise` for each event from `from` seconds after the beginning up to, but not at, `to`. A loop
+  /// raises the events of each turn, but of no more than the last `kMostTurns` in one advance: no one sees a
+  /// faster pace, and without the bound the work of an advance would grow with the pace without end.
   template <class Raise>
   void ForEachEvent(double from, double to, bool loop, Raise raise) const {
-    if (events.empty()) return;
+    if (events.empty() || !(to > from) || !std::isfinite(to)) return;
+    if (loop) from = std::max(from, to - kMostTurns * double{duration});
     const double firstLap = loop ? std::floor(from / duration) : 0;
-    const double lastLap = loop ? std::floor(to / duration) : 0;
-    for (double lap = firstLap; lap <= lastLap; ++lap) {
+    // Counted apart, because far from the beginning a lap of 1 is lost in the rounding of a double.
+    const int laps = loop ? static_cast<int>(std::floor(to / duration) - firstLap) + 1 : 1;
+    for (int turn = 0; turn < laps; ++turn) {
       for (const TimedEvent& event : events) {
-        const double at = lap * duration + event.time;
+        const double at = (firstLap + turn) * duration + event.time;
         if (at >= from && at < to) raise(event.name);
       }
     }
   }
 
+  static constexpr int kMostTurns = 16;
   float duration = 1;
   std::vector<TimedEvent> events;
 };

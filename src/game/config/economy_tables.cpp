@@ -65,9 +65,11 @@ bool DailyRewardData::IsReceivable() const { return id <= Calendar().GetCurrentD
 
 bool DailyRewardData::IsNextDay() const { return Calendar().IsNextDay(id - 1); }
 
-void DailyRewardData::Claim() const {
+bool DailyRewardData::Claim() const {
+  if (!Reward::CanRecieveManyRewards(rewards)) return false;
   Reward::RecieveManyRewards(rewards);
   Calendar().AddDayReceived(id);
+  return true;
 }
 
 void LevelConfigData::Describe(Fields<LevelConfigData>& fields) {

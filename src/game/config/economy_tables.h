@@ -63,8 +63,9 @@ struct DailyRewardData {
   bool IsReceivable() const;
   /// Whether this is the day after the current one.
   bool IsNextDay() const;
-  /// Credits the rewards and marks the day received.
-  void Claim() const;
+  /// Credits the rewards and marks the day received. False, with neither done, when they cannot all be
+  /// credited.
+  bool Claim() const;
 
   int id = 0;  ///< The day, from 1.
   std::vector<Reward> rewards;

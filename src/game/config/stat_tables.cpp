@@ -1,5 +1,6 @@
 #include "game/config/stat_tables.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/config/load_resource_controller.h"
@@ -96,6 +97,12 @@ std::vector<ItemStat> ItemStatData::GetItemStats(int level) const {
 void CharacterLevelData::Describe(Fields<CharacterLevelData>& fields) {
   fields.Required("level", &CharacterLevelData::level);
   fields.Required("rewardDatas", &CharacterLevelData::rewardDatas);
+}
+
+int CharacterLevelCollection::GetTopLevel() const {
+  int top = 1;
+  for (const CharacterLevelData& row : dataGroups) top = std::max(top, row.level);
+  return top;
 }
 
 }  // namespace mergehold

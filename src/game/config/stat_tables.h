@@ -137,6 +137,8 @@ struct CharacterLevelCollection : RowTable<CharacterLevelCollection, CharacterLe
     return FindRow(dataGroups, &CharacterLevelData::level, level);
   }
   int GetMaxLevel() const { return static_cast<int>(dataGroups.size()); }
+  /// The highest level that a level-up reaches, or 1 when none does.
+  int GetTopLevel() const;
 };
 
 }  // namespace mergehold

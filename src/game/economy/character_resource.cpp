@@ -42,6 +42,10 @@ int CharacterResource::FinalLevel() const {
 
 void CharacterResource::AddLevel(int value) { level = SaturatingAdd(level, value); }
 
+void CharacterResource::ClampLevel() {
+  level = std::clamp(level, 1, LoadResourceController::GetCharacterLevelCollection()->GetTopLevel());
+}
+
 void CharacterResource::ReloadCharacterStat() {
   const CharacterStatData* row = HeroRow(id);
   if (!row) return;

@@ -31,6 +31,9 @@ class CharacterResource : public Resource {
   int FinalLevel() const;
   /// Leaves the stats as they are, and saves nothing.
   void AddLevel(int value);
+  /// Brings a stored level into the range of the level table: from 1 up to the last level that a level-up
+  /// reaches. The stats are left as they were.
+  void ClampLevel();
 
   /// Builds the stats afresh for the level, the star and the equipment; all other modifiers are gone.
   virtual void ReloadCharacterStat();

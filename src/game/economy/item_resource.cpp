@@ -1,5 +1,7 @@
 #include "game/economy/item_resource.h"
 
+#include <algorithm>
+
 #include "framework/util/game_constant.h"
 #include "game/config/economy_tables.h"
 #include "game/config/load_resource_controller.h"
@@ -11,6 +13,10 @@ namespace {
 
 const ItemStatData* RowOf(int id) {
   return LoadResourceController::GetItemStat()->GetItemStatDataWithItemId(id);
+}
+
+int HighestLevel(int rarity) {
+  return LoadResourceController::GetUpgradeItemCollection()->dataGroups.GetMaxLevel(rarity);
 }
 
 }  // namespace
@@ -40,9 +46,13 @@ void ItemResource::ReloadItemStats() {
   itemStats = row->GetItemStats(level);
 }
 
-bool ItemResource::IsMaxLevel() const {
-  return level >= LoadResourceController::GetUpgradeItemCollection()->dataGroups.GetMaxLevel(rarity);
+void ItemResource::ClampLevel() {
+  level = std::max(level, 0);
+  // An item that the tables lack has no rarity, and so no highest level.
+  if (const ItemStatData* row = RowOf(id)) level = std::min(level, HighestLevel(row->rarity));
 }
+
+bool ItemResource::IsMaxLevel() const { return level >= HighestLevel(rarity); }
 
 int ItemResource::GetPriority() const { return id % GameConstant::ITEM_ID_CONSTANT; }
 

@@ -21,6 +21,9 @@ class ItemResource : public Resource {
   /// Whether the tables know this item. One that they lack has no stats and is never shown.
   bool IsKnown() const;
   void ReloadItemStats();
+  /// Brings a stored level into the range of the upgrade table: from 0 up to the highest level of the item's
+  /// rarity. The stats are left as they were.
+  void ClampLevel();
   bool IsMaxLevel() const;
   /// The item's place within its category.
   int GetPriority() const;

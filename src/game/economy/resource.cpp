@@ -43,12 +43,12 @@ void Reward::RecieveReward() const {
     case ResourceType::MoneyType:
       DataPlayer::GetModule<PlayerMoney>().AddOne(resId, resNumber);
       break;
-    case ResourceType::ItemType:
-      for (int64_t i = 0; i < resNumber; ++i) {
-        DataPlayer::GetModule<PlayerInventory>().AddNewItem(
-            ItemResource::CreateInstance(resType, resId, 1, 0, 0));
-      }
+    case ResourceType::ItemType: {
+      std::vector<ItemPtr> items(static_cast<size_t>(std::max<int64_t>(resNumber, 0)));
+      std::ranges::generate(items, [this] { return ItemResource::CreateInstance(resType, resId, 1, 0, 0); });
+      DataPlayer::GetModule<PlayerInventory>().AddNewItems(items);
       break;
+    }
     case ResourceType::CharacterType:
       DataPlayer::GetModule<PlayerCharacter>().AddCharacter(
           CharacterResource::CreateInstance(resType, resId, resNumber, 1));
@@ -58,6 +58,28 @@ void Reward::RecieveReward() const {
 
 void Reward::RecieveManyRewards(std::span<const Reward> rewards) {
   for (const Reward& reward : rewards) reward.RecieveReward();
+}
+
+bool Reward::CanRecieveManyRewards(std::span<const Reward> rewards) {
+  std::vector<Reward> summed(rewards.begin(), rewards.end());
+  // Summed first, because two grants of one money may each fit where both together do not.
+  return std::ranges::all_of(FixDuplicateRewards(summed), [](const Reward& reward) {
+    switch (reward.resType) {
+      case ResourceType::MoneyType:
+        // A negative grant was never credited, and refuses nothing else.
+        return reward.resNumber < 0 ||
+               DataPlayer::GetModule<PlayerMoney>().CanAddOne(reward.resId, reward.resNumber);
+      case ResourceType::CharacterType: {
+        const PlayerCharacter& roster = DataPlayer::GetModule<PlayerCharacter>();
+        const CharacterPtr owned = roster.GetCharacterWithId(reward.resId);
+        return !owned || owned == roster.GetTarget() || reward.resNumber < 0 ||
+               owned->number <= std::numeric_limits<int64_t>::max() - reward.resNumber;
+      }
+      case ResourceType::ItemType:
+        return true;  // The bag has no cap.
+    }
+    return true;
+  });
 }
 
 std::vector<Reward> Reward::FixDuplicateRewards(std::vector<Reward>& rewards) {

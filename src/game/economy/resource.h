@@ -64,6 +64,9 @@ struct Reward {
   static Reward CreateInstanceReward(ResourceType type, int id, int64_t number) { return {type, id, number}; }
   static Reward CreateInstanceReward(const Reward& other) { return other; }
   static void RecieveManyRewards(std::span<const Reward> rewards);
+  /// Whether the wallet and the roster can take all of `rewards` at once. A balance or a count of copies at
+  /// its cap refuses more, so a trade asks this before it takes the price or marks its claim.
+  static bool CanRecieveManyRewards(std::span<const Reward> rewards);
   /// Sums the rewards of one type and id into the first of them, in `rewards` itself, and answers a copy.
   static std::vector<Reward> FixDuplicateRewards(std::vector<Reward>& rewards);
   static std::vector<Resource> GetResources(std::span<const Reward> rewards);

@@ -26,9 +26,13 @@ PlayerCharacter::PlayerCharacter() : PlayerModule(KeyUtils::CHARACTER_DATA) {
   const bool stored = Load();
   FillGaps();
   if (!stored) Save();
-  for (const CharacterPtr& hero : GetAllCharacter()) hero->ReloadCharacterStat();
-  for (const CharacterPtr& hero : GetAllHeroFoundationList()) hero->ReloadCharacterStat();
-  target_->ReloadCharacterStat();
+  const auto restore = [](const CharacterPtr& hero) {
+    hero->ClampLevel();
+    hero->ReloadCharacterStat();
+  };
+  std::ranges::for_each(GetAllCharacter(), restore);
+  std::ranges::for_each(GetAllHeroFoundationList(), restore);
+  restore(target_);
 }
 
 /// Supplies whatever the game cannot do without. On an empty record, that makes a new player's roster.

@@ -49,6 +49,7 @@ PlayerInventory::PlayerInventory() : PlayerModule(KeyUtils::INVENTORY_DATA) {
     return;
   }
   const auto restore = [this](const ItemPtr& item) {
+    item->ClampLevel();
     item->ReloadItemStats();
     record_.inventoryIdMax = std::max(record_.inventoryIdMax, item->inventoryId);
   };
@@ -59,11 +60,19 @@ PlayerInventory::PlayerInventory() : PlayerModule(KeyUtils::INVENTORY_DATA) {
 
 bool PlayerInventory::AddNewItem(ItemPtr item) {
   if (!item) return false;
-  record_.inventoryIdMax = SaturatingAdd(record_.inventoryIdMax, 1);
-  item->inventoryId = record_.inventoryIdMax;
-  record_.AddData(std::move(item));
-  Save();
+  AddNewItems({&item, 1});
   return true;
+}
+
+void PlayerInventory::AddNewItems(std::span<const ItemPtr> items) {
+  record_.dataList.reserve(record_.dataList.size() + items.size());
+  for (const ItemPtr& item : items) {
+    if (!item) continue;
+    record_.inventoryIdMax = SaturatingAdd(record_.inventoryIdMax, 1);
+    item->inventoryId = record_.inventoryIdMax;
+    record_.AddData(item);
+  }
+  Save();
 }
 
 bool PlayerInventory::AddItem(ItemPtr item) {

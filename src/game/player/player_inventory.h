@@ -1,6 +1,8 @@
 // The items in the bag and on the heroes.
 #pragma once
 
+#include <span>
+
 #include "game/economy/item_resource.h"
 #include "game/player/data_player.h"
 
@@ -21,15 +23,17 @@ struct PlayerInventorySaveLoad : DataSave<ItemResource> {
   std::vector<PlayerEquipment> playerEquipments;
 };
 
-/// An item is either in the bag or on one hero. Only `AddNewItem` saves; after the other changes, call
-/// `Save`. All of them refuse a null item. Items that the tables lack stay in the record but are in no list
-/// below.
+/// An item is either in the bag or on one hero. Only `AddNewItem` and `AddNewItems` save; after the other
+/// changes, call `Save`. All of them refuse a null item. Items that the tables lack stay in the record but
+/// are in no list below.
 class PlayerInventory : public PlayerModule<PlayerInventorySaveLoad> {
  public:
   PlayerInventory();
 
   /// Gives the item the next inventory id.
   bool AddNewItem(ItemPtr item);
+  /// The same for each item, with one write for all of them: a write costs as much as the whole bag.
+  void AddNewItems(std::span<const ItemPtr> items);
   /// Puts an item back into the bag.
   bool AddItem(ItemPtr item);
   /// False when the bag holds no item of that inventory id.

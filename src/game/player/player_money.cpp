@@ -33,8 +33,13 @@ void Announce(EventID event = EventID::UpdateResource) { PostEvent(nullptr, even
 }  // namespace
 
 PlayerMoney::PlayerMoney() : PlayerModule(KeyUtils::RESOURCE_DATA) {
-  if (Load()) return;
-  for (const auto& [id, amount] : kFirstBalances) AddOne(id, amount);
+  if (!Load()) {
+    for (const auto& [id, amount] : kFirstBalances) AddOne(id, amount);
+    return;
+  }
+  // No operation leaves a balance below 0, and every price check would take it for a debt.
+  for (const std::shared_ptr<Resource>& held : record_.dataList)
+    held->number = std::max<int64_t>(held->number, 0);
 }
 
 Resource* PlayerMoney::Find(int id) const {
@@ -60,6 +65,11 @@ bool PlayerMoney::AddOne(int id, int64_t value) {
   Save();
   Announce();
   return true;
+}
+
+bool PlayerMoney::CanAddOne(int id, int64_t value) const {
+  const Resource* held = Find(id);
+  return value >= 0 && (!held || held->number <= std::numeric_limits<int64_t>::max() - value);
 }
 
 bool PlayerMoney::SubOne(int id, int64_t value) {

@@ -17,6 +17,8 @@ class PlayerMoney : public PlayerModule<DataSave<Resource>> {
 
   /// Refuses a negative value and a sum that would overflow.
   bool AddOne(int id, int64_t value);
+  /// Whether `AddOne` would credit `value` in full. A trade asks this before it takes anything in return.
+  bool CanAddOne(int id, int64_t value) const;
   /// Refuses a negative value and more than there is. Stamina also posts `EventID::ReduceStamina`.
   bool SubOne(int id, int64_t value);
   void SetOne(int id, int64_t value);

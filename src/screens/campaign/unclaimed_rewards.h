@@ -8,7 +8,7 @@ namespace mergehold::UnclaimedRewards {
 
 /// Any that are still waiting are paid first.
 void Keep(const std::vector<Reward>& rewards);
-/// Pays what is waiting, if anything.
+/// Pays what is waiting, if anything. More than a stage grants is a damaged record: it is kept aside, unpaid.
 void Claim();
 
 }  // namespace mergehold::UnclaimedRewards

@@ -57,8 +57,7 @@ void DailyRewardView::SetupUI() {
 }
 
 void DailyRewardView::ClaimReward() {
-  const bool pays = data_->IsReceivable();
-  if (pays) data_->Claim();
+  const bool pays = data_->IsReceivable() && data_->Claim();
   SetupUI();
   SetupIconViews();
   if (pays) ShowRewardToast(GetRewards());

@@ -64,7 +64,7 @@ bool ChestDailyQuestView::IsClaimable() const {
 }
 
 void ChestDailyQuestView::Claim() {
-  if (!IsClaimable()) return;
+  if (!IsClaimable() || !Reward::CanRecieveManyRewards(data_->rewards)) return;
   DataPlayer::GetModule<PlayerDailyQuest>().AddReceivedChest(data_->id);
   UpdateView();
   Reward::RecieveManyRewards(data_->rewards);

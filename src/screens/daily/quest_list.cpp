@@ -74,7 +74,8 @@ void DailyQuestView::InitOrUpdateView() {
 void DailyQuestView::OnCickClaim() {
   const DailyQuestData& quest = *questData_;
   QuestProgress* record = quest.GetProgress();
-  const bool pays = record && record->state == QuestState::Done;
+  const bool pays =
+      record && record->state == QuestState::Done && Reward::CanRecieveManyRewards(quest.rewards);
   if (pays) {
     record->Claim();
     Reward::RecieveManyRewards(quest.rewards);

@@ -121,11 +121,12 @@ void UIModuleItemToolTipView::OnClickSellItem() {
   if (!item_) return;
   auto& inventory = DataPlayer::GetModule<PlayerInventory>();
   const std::optional<Resource> price = SalePrice(*item_);
+  auto& wallet = DataPlayer::GetModule<PlayerMoney>();
   if (!price) {
     Log::Error("Items of rarity {} have no sale price", item_->rarity);
-  } else if (inventory.RemoveItem(item_)) {
+  } else if (wallet.CanAddOne(price->id, price->number) && inventory.RemoveItem(item_)) {
     inventory.Save();
-    DataPlayer::GetModule<PlayerMoney>().AddOne(price->id, price->number);
+    wallet.AddOne(price->id, price->number);
     ReportChange();
   }
   Close();

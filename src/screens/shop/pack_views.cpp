@@ -30,6 +30,8 @@ void ShopPackView::Bind(const RawPackInfo& info, int id, const Sprite* picture, 
 }
 
 void ShopPackView::OnClickPurchase() {
+  // Asked before the store is, because a pack that cannot be credited must not be paid for.
+  if (!Reward::CanRecieveManyRewards(info_->rewards)) return;
   IAPManager::Instance()->Buy(info_->packnameIap, AddRewardsAs(paidKind_));
 }
 
@@ -82,6 +84,7 @@ void RawPackView::RefreshUI() {
 }
 
 void RawPackView::OnClickFreeBtn() {
+  if (!Reward::CanRecieveManyRewards(info_->rewards)) return;
   const Handle<AdsManager> ads = AdsManager::instance();
   ads->ShowRewardedVideo(ads, AddRewardsAs(ShopEnum::RAW_PACK_FREE));
 }

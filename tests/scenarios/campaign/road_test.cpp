@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "game/player/player_ads.h"
 #include "game/player/player_character.h"
+#include "game/player/player_inventory.h"
 #include "screens/services/ad_sdk.h"
 #include "standins/test_analytics.h"
 #include "support/shell.h"
@@ -129,6 +130,44 @@ TEST_P(WayOut, PaysAWinExactlyOnce) {
 
 INSTANTIATE_TEST_SUITE_P(FromTheResult, WayOut,
                          testing::Values(Exit::CloseThenHome, Exit::Quit, Exit::Crash, Exit::Midnight));
+
+struct Waiting {
+  const char* rewards;
+  bool paid;
+};
+
+class WaitingReward : public Road, public testing::WithParamInterface<Waiting> {
+ protected:
+  static int64_t Swords() {
+    return std::ranges::count_if(DataPlayer::GetModule<PlayerInventory>().GetItemResources(),
+                                 [](const ItemPtr& item) { return item->id == 1001; });
+  }
+};
+
+TEST_P(WaitingReward, IsPaidAtTheStartOrKeptAsideWhenNoStageGrantsIt) {
+  StartIn("UIScene");
+  const int64_t coins = Held(MoneyType::Coin), vip = Held(MoneyType::VipPoint), swords = Swords();
+  Prefs().SetString("UNCLAIMED_REWARDS", GetParam().rewards);
+  Restart();
+  UntilHome();
+  EXPECT_FALSE(Prefs().Has("UNCLAIMED_REWARDS"));
+  EXPECT_EQ(Prefs().Has("UNCLAIMED_REWARDS_DAMAGED_1"), !GetParam().paid);
+  EXPECT_EQ(Held(MoneyType::Coin), coins + (GetParam().paid ? 500 : 0));
+  EXPECT_EQ(Held(MoneyType::VipPoint), vip);
+  EXPECT_EQ(Swords(), swords + (GetParam().paid ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AsStored, WaitingReward,
+    testing::Values(
+        Waiting{R"([{"resType":0,"resId":0,"resNumber":500},{"resType":1,"resId":1001,"resNumber":1}])",
+                true},
+        Waiting{R"([{"resType":0,"resId":0,"resNumber":500},{"resType":1,"resId":1001,"resNumber":2000}])",
+                false},
+        Waiting{R"([{"resType":1,"resId":1001,"resNumber":100000000000}])", false},
+        Waiting{R"([{"resType":0,"resId":0,"resNumber":250},{"resType":0,"resId":0,"resNumber":250000}])",
+                false},
+        Waiting{R"([{"resType":0,"resId":2,"resNumber":1}])", false}));
 
 TEST_F(Road, EndsPolitelyAfterTheLastStage) {
   StartIn("UIScene");
