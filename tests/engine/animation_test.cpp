@@ -11,7 +11,18 @@
 namespace mergehold {
 namespace {
 
-using Animation = EngineTest;
+class Animation : public EngineTest {
+ protected:
+  /// A one-second attack with two events, each of which adds one to `events`.
+  SkeletonAnimation& RigWithTwoEventsALap(int& events) {
+    Assets().Define("Test/rig", R"({"extends": "Skeletons/10001",
+        "animations": {"attack": {"duration": 1, "events": [[0, "first"], [0.5, "attack"]]}}})");
+    auto& rig =
+        Build(R"({"name": "o", "SkeletonAnimation": {"data": "Test/rig"}})").Require<SkeletonAnimation>();
+    rig.eventRaised.Connect(&rig, [&events](const auto&, const std::string&) { ++events; });
+    return rig;
+  }
+};
 
 TEST_F(Animation, ATweenArrivesOnTimeAndCallsBackOnce) {
   SceneObject& object = Build(R"({"name": "o"})");
@@ -78,12 +89,8 @@ TEST_F(Animation, AnAnimatorMovesFromTheRestPose) {
 }
 
 TEST_F(Animation, RigEventsComeOnceALapUnseenAndAtAnySpeed) {
-  Assets().Define("Test/rig", R"({"extends": "Skeletons/10001",
-      "animations": {"attack": {"duration": 1, "events": [[0, "first"], [0.5, "attack"]]}}})");
-  auto& rig =
-      Build(R"({"name": "o", "SkeletonAnimation": {"data": "Test/rig"}})").Require<SkeletonAnimation>();
   int events = 0;
-  rig.eventRaised.Connect(&rig, [&](const auto&, const std::string&) { ++events; });
+  SkeletonAnimation& rig = RigWithTwoEventsALap(events);
   for (const auto& [speed, loop, expected] :
        {std::tuple(1.0f, false, 2), std::tuple(1.0f, true, 4), std::tuple(200.0f, true, 761)}) {
     events = 0;
@@ -96,12 +103,8 @@ TEST_F(Animation, RigEventsComeOnceALapUnseenAndAtAnySpeed) {
 }
 
 TEST_F(Animation, APaceTooFastToSeeRaisesABoundedBurstAndGoesOn) {
-  Assets().Define("Test/rig", R"({"extends": "Skeletons/10001",
-      "animations": {"attack": {"duration": 1, "events": [[0, "first"], [0.5, "attack"]]}}})");
-  auto& rig =
-      Build(R"({"name": "o", "SkeletonAnimation": {"data": "Test/rig"}})").Require<SkeletonAnimation>();
   int events = 0;
-  rig.eventRaised.Connect(&rig, [&](const auto&, const std::string&) { ++events; });
+  SkeletonAnimation& rig = RigWithTwoEventsALap(events);
   // The second pace takes the animation so far that one more turn is lost in the rounding of its time.
   for (const float speed : {1e6f, 1e30f}) {
     SCOPED_TRACE(speed);

@@ -214,6 +214,17 @@ class RealSoundTest : public ScenarioTest {
     return Likeness(sound, openSound_, click - kHertz / 4, click + kHertz * 3 / 2);
   }
 
+  /// Where the music file starts in `recording`, after checking that it is heard in every second but the
+  /// first; nothing when what was heard is not the music.
+  std::optional<size_t> ExpectTheMusicThroughout(const Recording& recording) const {
+    for (size_t second = 1; second < recording.Seconds(); ++second) {
+      EXPECT_GT(recording.LevelOfSecond(second), kMusicAtLeast) << "second " << second;
+    }
+    const std::optional<size_t> start = MusicStart(recording.sound, music_, recording.fadedIn);
+    EXPECT_TRUE(start) << "the music file is not what was heard";
+    return start;
+  }
+
   const Stereo music_ = ReadClip(kMusic);
 
  private:
@@ -232,11 +243,8 @@ TEST_F(RealSoundTest, TheMusicPlaysOnFromTheStartIntoTheBattleWithTheClicksMixed
   PrepareSave(true, true);
   const Recording recording = Play(true);
   SCOPED_TRACE(recording.Levels());
-  for (size_t second = 1; second < recording.Seconds(); ++second) {
-    EXPECT_GT(recording.LevelOfSecond(second), kMusicAtLeast) << "second " << second;
-  }
-  const std::optional<size_t> musicStart = MusicStart(recording.sound, music_, recording.fadedIn);
-  ASSERT_TRUE(musicStart) << "the music file is not what was heard";
+  const std::optional<size_t> musicStart = ExpectTheMusicThroughout(recording);
+  ASSERT_TRUE(musicStart);
   EXPECT_LT(*musicStart, kHertz);
   const Stereo rest = Residual(recording.sound, music_, *musicStart);
   EXPECT_GT(LikenessToTheClick(recording, rest), 0.9);
@@ -266,11 +274,8 @@ TEST_F(RealSoundTest, TheMusicSettingSilencesTheMusicAloneAndTheSoundSettingTheC
   PrepareSave(true, false);
   const Recording withoutSound = Play(true);
   SCOPED_TRACE(withoutSound.Levels());
-  for (size_t second = 1; second < withoutSound.Seconds(); ++second) {
-    EXPECT_GT(withoutSound.LevelOfSecond(second), kMusicAtLeast) << "second " << second;
-  }
-  const std::optional<size_t> musicStart = MusicStart(withoutSound.sound, music_, withoutSound.fadedIn);
-  ASSERT_TRUE(musicStart) << "the music file is not what was heard";
+  const std::optional<size_t> musicStart = ExpectTheMusicThroughout(withoutSound);
+  ASSERT_TRUE(musicStart);
   // Nothing else is heard, the click's sound included.
   EXPECT_LT(Level(Residual(withoutSound.sound, music_, *musicStart), withoutSound.fadedIn,
                   withoutSound.sound.size()),
