@@ -39,4 +39,8 @@ void Preferences::DeleteAll() {
   while (!values_.empty()) Delete(values_.begin()->first);
 }
 
+void Preferences::SetProblem(SaveProblem problem) {
+  if (std::exchange(problem_, problem) != problem) problemChanged.Emit(problem);
+}
+
 }  // namespace mergehold

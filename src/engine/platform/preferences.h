@@ -8,8 +8,18 @@
 #include <variant>
 
 #include "engine/core/runtime.h"
+#include "engine/core/signal.h"
 
 namespace mergehold {
+
+/// Why what is written does not reach the disk. While there is one, every write waits in memory for the next
+/// try, and is lost if the game ends first.
+enum class SaveProblem {
+  None,
+  DiskFull,
+  NotPermitted,  ///< The file or its folder may not be written.
+  DiskFault,     ///< Any other failure of the disk or of the file.
+};
 
 /// By itself it keeps its values in memory only. The game provides a `SaveFile`, which commits all writes of
 /// one step together.
@@ -32,11 +42,20 @@ class Preferences {
   void Delete(std::string_view key);
   void DeleteAll();
 
+  /// `SaveProblem::None` while every write reaches the disk.
+  SaveProblem Problem() const { return problem_; }
+  /// Raised when the problem changes, also when it ends.
+  Signal<SaveProblem> problemChanged;
+
  protected:
   /// The key has been given another value, or deleted.
   virtual void OnChanged(const std::string& /*key*/) {}
+  void SetProblem(SaveProblem problem);
 
   Values values_;
+
+ private:
+  SaveProblem problem_ = SaveProblem::None;
 };
 
 inline Preferences& Prefs() { return Runtime::Get<Preferences>(); }
