@@ -11,6 +11,7 @@
 
 #include "playtest/temporary_folder.h"
 #include "support/engine_test.h"
+#include "support/failing_disk.h"
 #include "support/shell.h"
 
 namespace mergehold {
@@ -164,13 +165,70 @@ TEST_F(SaveFileTest, AFailedCommitIsLoggedOnceAndTriedAgain) {
     {
       const DiskLimit full(limit);
       Step(3);
+      EXPECT_EQ(save.Problem(), SaveProblem::DiskFull);
     }
-    EXPECT_THAT(log.Take(LogLevel::Error), testing::ElementsAre(HasSubstr("Cannot save")));
+    EXPECT_THAT(log.Take(LogLevel::Error), testing::ElementsAre(HasSubstr("the disk is full. Trying again")));
     Step();
+    EXPECT_EQ(save.Problem(), SaveProblem::None);
     BeginRun();
     const SaveFile reopened(file);
     EXPECT_EQ(reopened.GetInt("paid"), paid);
     EXPECT_TRUE(reopened.GetString("goods") == Goods(paid));
+  }
+}
+
+TEST_F(SaveFileTest, SaysWhyItCannotSaveUntilItCanAgain) {
+  using enum FailingDisk::Fault;
+  const struct {
+    FailingDisk::Fault fault;
+    SaveProblem problem;
+    const char* reason;
+  } cases[] = {
+      {Full, SaveProblem::DiskFull, "the disk is full"},
+      {ReadOnly, SaveProblem::NotPermitted, "the file may not be written (Read-only file system)"},
+      {Broken, SaveProblem::DiskFault, "the disk reports an error (Input/output error)"},
+  };
+  FailingDisk disk;
+  for (const auto& [fault, problem, reason] : cases) {
+    SCOPED_TRACE(reason);
+    SaveFile& save = SaveFile::Provide(file);
+    std::vector<SaveProblem> told;
+    save.problemChanged.Connect(&save, [&](SaveProblem now) { told.push_back(now); });
+    const int paid = save.GetInt("paid") + 1;
+    disk.Fail(fault);
+    Buy(save);
+    Step(3);
+    EXPECT_EQ(save.Problem(), problem);
+    EXPECT_THAT(log.Take(LogLevel::Error),
+                testing::ElementsAre(HasSubstr(fmt::format("{}. Trying", reason))));
+    disk.Heal();
+    Step();
+    EXPECT_EQ(told, (std::vector<SaveProblem>{problem, SaveProblem::None}));
+    EXPECT_TRUE(log.Has(LogLevel::Info, "Saving works again"));
+    BeginRun();
+    EXPECT_EQ(SaveFile(file).GetInt("paid"), paid);
+  }
+}
+
+TEST_F(SaveFileTest, ChangesThatCannotBeSavedByTheEndAreReported) {
+  FailingDisk disk;
+  {
+    SaveFile save(file);
+    save.SetInt("coins", 3);
+    disk.Fail(FailingDisk::Fault::Full);
+  }
+  EXPECT_THAT(log.Take(LogLevel::Error), testing::Contains(HasSubstr("The last changes could not be saved")));
+  disk.Heal();
+  EXPECT_FALSE(SaveFile(file).Has("coins"));
+}
+
+TEST_F(SaveFileTest, AStartOnADiskThatTakesNoWritesSaysWhyInPlainWords) {
+  FailingDisk disk;
+  for (const auto& [fault, reason] : {std::pair{FailingDisk::Fault::Full, "the disk is full"},
+                                      {FailingDisk::Fault::ReadOnly, "may not be written"}}) {
+    disk.Fail(fault);
+    EXPECT_THAT([&] { SaveFile save(file); },
+                ThrowsMessage<SaveError>(AllOf(HasSubstr(file.string()), HasSubstr(reason))));
   }
 }
 
@@ -194,9 +252,10 @@ TEST_F(SaveFileTest, SetsAsideASaveWhosePagesDoNotHoldTogether) {
   // As many records as the game keeps, so that the key index has a page of its own.
   {
     SaveFile save(file);
-    for (int record = 0; record < 13; ++record) {
+    for (int record = 0; record < 12; ++record) {
       save.SetString(fmt::format("RECORD_{}", record), fmt::format(R"({{"0":[{}]}})", record * 450));
     }
+    save.SetString("RESOURCE_DATA", R"({"0":[]})");
   }
   const std::string sound = ReadTextFile(file);
   const int64_t pageSize = Query(file, "PRAGMA page_size");
@@ -212,6 +271,13 @@ TEST_F(SaveFileTest, SetsAsideASaveWhosePagesDoNotHoldTogether) {
   } cases[] = {
       // Each later write would add a second row under a key, and the next start would read the first.
       {"the key index counts six keys", [&](std::string& bytes) { bytes[indexHeader + 4] = 6; }},
+      // The pages hold together, but the index no longer finds the key in the table.
+      {"a key in the index reads RESOURCE_DATC",
+       [&](std::string& bytes) {
+         const size_t key = bytes.find("RESOURCE_DATA", indexHeader);
+         ASSERT_LT(key, indexHeader + pageSize);
+         bytes[key + 12] = 'C';
+       }},
       {"the file ends inside its last page", [&](std::string& bytes) { bytes.resize(bytes.size() - 1000); }},
   };
   for (const auto& [damage, apply] : cases) {
@@ -224,6 +290,23 @@ TEST_F(SaveFileTest, SetsAsideASaveWhosePagesDoNotHoldTogether) {
     EXPECT_TRUE(ReadTextFile(file.string() + ".damaged") == damaged);
     log.Take(LogLevel::Warning);
     for (const char* ending : {"", ".damaged", "-wal"}) fs::remove(file.string() + ending);
+  }
+}
+
+TEST_F(SaveFileTest, SetsAsideASaveWithAKeyThatIsNoTextOrIsStoredTwice) {
+  // The index tells a text from the same bytes as a blob, and lets keys be null.
+  const std::string prefs = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); PRAGMA user_version=1;";
+  for (const std::string rows : {"('RESOURCE_DATA', 1), (CAST('RESOURCE_DATA' AS BLOB), 2)",
+                                 "(CAST('RESOURCE_DATA' AS BLOB), 2)", "(NULL, 2)"}) {
+    SCOPED_TRACE(rows);
+    fs::remove_all(file.parent_path());
+    fs::create_directories(file.parent_path());
+    RunSql(file, prefs + "INSERT INTO prefs VALUES" + rows);
+    const std::string damaged = ReadTextFile(file);
+    EXPECT_TRUE(SaveFile(file).All().empty());
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "set aside as " + file.string() + ".damaged"));
+    EXPECT_TRUE(ReadTextFile(file.string() + ".damaged") == damaged);
+    log.Take(LogLevel::Warning);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/platform/save_file.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include <sqlite3.h>
 
@@ -16,12 +18,75 @@ constexpr std::string_view kPrefsTable = "CREATE TABLE prefs(key TEXT PRIMARY KE
 /// `user_version` of a save. A file stamped 0 with the table is one whose first start ended in between.
 constexpr int64_t kVersion = 1;
 
+/// The `errno` of the last failed call on the file or its log. SQLite passes it on for few failures only.
+int LastSystemError(sqlite3* database) {
+  if (const int error = sqlite3_system_errno(database)) return error;
+  sqlite3_file* log = nullptr;
+  for (int operation : {SQLITE_FCNTL_JOURNAL_POINTER, SQLITE_FCNTL_FILE_POINTER}) {
+    sqlite3_file* file = nullptr;
+    int error = 0;
+    if (sqlite3_file_control(database, "main", operation, &file) != SQLITE_OK || !file || !file->pMethods ||
+        file == log) {
+      continue;
+    }
+    log = file;
+    if (file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error != 0) {
+      return error;
+    }
+  }
+  return 0;
+}
+
 struct SqliteError : std::runtime_error {
   explicit SqliteError(sqlite3* database)
-      : std::runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
+      : std::runtime_error(sqlite3_errmsg(database)),
+        code(sqlite3_errcode(database)),
+        systemError(LastSystemError(database)) {}
   SqliteError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
   int code;
+  int systemError = 0;  ///< The `errno` of the failed call, or 0.
 };
+
+SaveProblem ProblemOf(const SqliteError& error) {
+  switch (error.code) {
+    case SQLITE_FULL:
+      return SaveProblem::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_CANTOPEN:
+      return SaveProblem::NotPermitted;
+    default:
+      break;
+  }
+  // SQLite calls most failures of the disk an I/O error, whatever the system said.
+  switch (error.systemError) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return SaveProblem::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return SaveProblem::NotPermitted;
+    default:
+      return SaveProblem::DiskFault;
+  }
+}
+
+/// What a player can make sense of, where SQLite would say "disk I/O error".
+std::string PlainReason(const SqliteError& error) {
+  const std::string system = error.systemError != 0 ? std::strerror(error.systemError) : error.what();
+  switch (ProblemOf(error)) {
+    case SaveProblem::DiskFull:
+      return "the disk is full";
+    case SaveProblem::NotPermitted:
+      return error.code == SQLITE_CANTOPEN ? fmt::format("the file cannot be opened ({})", system)
+                                           : fmt::format("the file may not be written ({})", system);
+    default:
+      return fmt::format("the disk reports an error ({})", system);
+  }
+}
 
 void Execute(sqlite3* database, const char* sql) {
   if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw SqliteError(database);
@@ -61,6 +126,7 @@ class Statement {
   }
 
   int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
+  bool IsText(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_TEXT; }
 
   Preferences::Value Value(int column) const {
     if (sqlite3_column_type(statement_, column) != SQLITE_INTEGER) return Text(column);
@@ -80,10 +146,12 @@ class Statement {
   sqlite3_stmt* statement_ = nullptr;
 };
 
-/// Throws `SQLITE_CORRUPT` for a file whose pages do not hold together. SQLite finds much of that only when
-/// it reaches the broken page, if at all, and would meanwhile write beside or over it.
+/// Throws `SQLITE_CORRUPT` for a file whose pages do not hold together, or whose key index disagrees with its
+/// table. SQLite finds much of that only when it reaches the broken page, if at all, and would meanwhile
+/// write beside or over it. A key that the index no longer finds would be written a second time, and the next
+/// start might read the older row.
 void CheckStructure(sqlite3* database) {
-  Statement check(database, "PRAGMA quick_check(1)");
+  Statement check(database, "PRAGMA integrity_check(1)");
   check.NextRow();
   std::string verdict = check.Text(0);
   // It comes as lines; the log wants one.
@@ -130,12 +198,14 @@ SaveFile::SaveFile(fs::path file) : file_(std::move(file)) {
     if (error.code == SQLITE_BUSY) {
       throw SaveError(fmt::format("the save file {} is in use by another game", file_.string()));
     }
-    throw SaveError(fmt::format("cannot write the save file {}: {}", file_.string(), error.what()));
+    throw SaveError(fmt::format("cannot write the save file {}: {}", file_.string(), PlainReason(error)));
   }
 }
 
 // Closing the database checkpoints it.
-SaveFile::~SaveFile() { Commit(); }
+SaveFile::~SaveFile() {
+  if (!Commit()) Log::Error("The last changes could not be saved to {}", file_.string());
+}
 
 SaveFile& SaveFile::Provide(const fs::path& file) {
   const auto shared = std::make_shared<SaveFile>(file);
@@ -174,7 +244,12 @@ void SaveFile::Open() {
   values_.clear();
   if (contents == Contents::Save) {
     for (Statement rows(database, "SELECT key, value FROM prefs"); rows.NextRow();) {
-      values_.emplace(rows.Text(0), rows.Value(1));
+      // The index holds a text apart from the same bytes as a blob, and lets keys be null. Either would be
+      // read as a text, and a write under that key would then add a second row.
+      if (!rows.IsText(0)) throw SqliteError(SQLITE_CORRUPT, "a key is no text");
+      if (!values_.emplace(rows.Text(0), rows.Value(1)).second) {
+        throw SqliteError(SQLITE_CORRUPT, fmt::format("the key {} is stored twice", rows.Text(0)));
+      }
     }
   }
 
@@ -214,17 +289,28 @@ void SaveFile::SetAside(std::string_view reason) {
 bool SaveFile::Commit() {
   try {
     if (!changed_.empty()) WriteChanges();
-    if (std::exchange(checkpointDue_, false)) Execute(database_.get(), "PRAGMA wal_checkpoint");
   } catch (const SqliteError& error) {
     // SQLite has rolled some failures back by itself, and then refuses this.
     sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-    if (!std::exchange(failing_, true)) {
-      Log::Error("Cannot save to {}: {}. Trying again.", file_.string(), error.what());
+    if (Problem() == SaveProblem::None) {
+      Log::Error("Cannot save to {}: {}. Trying again.", file_.string(), PlainReason(error));
     }
+    SetProblem(ProblemOf(error));
     return false;
   }
-  if (std::exchange(failing_, false)) Log::Info("Saving works again.");
+  if (Problem() != SaveProblem::None) Log::Info("Saving works again.");
+  SetProblem(SaveProblem::None);
+  if (std::exchange(checkpointDue_, false)) Checkpoint();
   return true;
+}
+
+void SaveFile::Checkpoint() {
+  try {
+    Execute(database_.get(), "PRAGMA wal_checkpoint");
+  } catch (const SqliteError& error) {
+    // Nothing is lost: the commits stay in the log, which the next checkpoint or start copies in.
+    Log::Warning("Cannot copy the log into {}: {}", file_.string(), PlainReason(error));
+  }
 }
 
 void SaveFile::WriteChanges() {

@@ -31,7 +31,8 @@ class SaveFile final : public Preferences, public Tracked {
   /// scene change and quit.
   static SaveFile& Provide(const std::filesystem::path& file);
 
-  /// Writes all changes as one transaction. After a failure, which is logged, they wait for the next call.
+  /// Writes all changes as one transaction. After a failure, which is logged and kept as `Problem()`, they
+  /// wait for the next call.
   bool Commit();
 
  private:
@@ -46,12 +47,12 @@ class SaveFile final : public Preferences, public Tracked {
   void LeaveUntouched();
   void SetAside(std::string_view reason);
   void WriteChanges();
+  void Checkpoint();
 
   std::filesystem::path file_;
   std::unique_ptr<sqlite3, Closer> database_;
   std::set<std::string> changed_;
   bool logFound_ = false;  ///< Whether SQLite's log was beside the file when it was opened.
-  bool failing_ = false;
   bool checkpointDue_ = false;
 };
 
