@@ -105,14 +105,15 @@ TEST_F(Animation, RigEventsComeOnceALapUnseenAndAtAnySpeed) {
 TEST_F(Animation, APaceTooFastToSeeRaisesABoundedBurstAndGoesOn) {
   int events = 0;
   SkeletonAnimation& rig = RigWithTwoEventsALap(events);
-  // The second pace takes the animation so far that one more turn is lost in the rounding of its time.
+  // The second pace takes the animation so far that one more turn is lost in the rounding of its time. Each
+  // step covers far more than the last turns, and those hold each of the two events once a turn.
   for (const float speed : {1e6f, 1e30f}) {
     SCOPED_TRACE(speed);
     rig.SetAnimation("attack", true).timeScale = speed;
     for (int step = 0; step < 3; ++step) {
       events = 0;
       Step();
-      ASSERT_LE(events, 2 * Timeline::kMostTurns);
+      ASSERT_EQ(events, 2 * Timeline::kMostTurns) << "step " << step;
     }
   }
 }

@@ -80,7 +80,17 @@ struct Timeline {
   template <class Raise>
   void ForEachEvent(double from, double to, bool loop, Raise raise) const {
     if (events.empty() || !(to > from) || !std::isfinite(to)) return;
-    if (loop) from = std::max(from, to - kMostTurns * double{duration});
+    if (loop && to - from >= kMostTurns * double{duration}) {
+      // The last turns hold each event once a turn, from the moment at which they begin. Told by that moment
+      // and not by the events' times, which far from the beginning are lost in the rounding of a double.
+      const float begin = Moment(to, true);
+      for (int turn = 0; turn <= kMostTurns; ++turn) {
+        for (const TimedEvent& event : events) {
+          if (turn == 0 ? event.time >= begin : turn < kMostTurns || event.time < begin) raise(event.name);
+        }
+      }
+      return;
+    }
     const double firstLap = loop ? std::floor(from / duration) : 0;
     // Counted apart, because far from the beginning a lap of 1 is lost in the rounding of a double.
     const int laps = loop ? static_cast<int>(std::floor(to / duration) - firstLap) + 1 : 1;
