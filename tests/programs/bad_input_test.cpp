@@ -61,7 +61,10 @@ TEST_F(BadInputTest, TheGameEndsWithOneClearLine) {
       {"--save content/settings.json/save.db", "cannot write the save file"},
       {"--save content", "cannot write the save file"},
       {"--save taken.db", "in use by another game"},
-      {"--save notes.db", "notes.db is not a save file of this game"}};
+      {"--save notes.db", "notes.db is not a save file of this game"},
+      {"--ca-bundle nowhere.pem", "cannot read the certificate authorities nowhere.pem: No such file"},
+      {"--ca-bundle content", "cannot read the certificate authorities content: Is a directory"},
+      {"--ca-bundle content/settings.json", "content/settings.json holds no certificate in PEM form"}};
   for (const auto& [arguments, reason] : cases) ExpectRefusal(Run("mergehold", arguments), reason);
 
   ExpectRefusal(Run("mergehold", "--scene Sound", ""), "there is no display");

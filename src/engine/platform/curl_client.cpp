@@ -1,6 +1,9 @@
 #include "engine/platform/curl_client.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include <curl/curl.h>
 
@@ -24,6 +27,25 @@ std::string EncodeForm(const HttpRequest::Pairs& form) {
     encoded += fmt::format("{}{}={}", encoded.empty() ? "" : "&", escape(name), escape(value));
   }
   return encoded;
+}
+
+/// Otherwise every request would fail, and the game would go on as if it were offline.
+void CheckCertificateBundle(const std::filesystem::path& file) {
+  const Owned<FILE, fclose> in(std::fopen(file.c_str(), "rb"));
+  std::string text;
+  // A folder opens as a file, and only its first read fails.
+  for (char block[4096]; in;) {
+    const size_t read = std::fread(block, 1, sizeof block, in.get());
+    text.append(block, read);
+    if (read < sizeof block) break;
+  }
+  if (!in || std::ferror(in.get())) {
+    throw std::runtime_error(
+        fmt::format("cannot read the certificate authorities {}: {}", file.string(), std::strerror(errno)));
+  }
+  if (text.find("-----BEGIN CERTIFICATE-----") == std::string::npos) {
+    throw std::runtime_error(fmt::format("{} holds no certificate in PEM form", file.string()));
+  }
 }
 
 /// One request on its way. It belongs to the multi handle for as long as it lives.
@@ -159,6 +181,7 @@ class CurlClient final : public HttpClient, public Tracked {
 }  // namespace
 
 std::shared_ptr<HttpClient> MakeCurlClient(std::filesystem::path caBundle) {
+  if (!caBundle.empty()) CheckCertificateBundle(caBundle);
   return std::make_shared<CurlClient>(std::move(caBundle));
 }
 
