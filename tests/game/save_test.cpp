@@ -1,5 +1,3 @@
-#include <chrono>
-
 #include "game/bootstrap/utility_manager.h"
 #include "game/player/player_ads.h"
 #include "game/player/player_campaign.h"
@@ -30,6 +28,15 @@ void CreateAllModules() {
   Create<PlayerMoney, PlayerCharacter, PlayerInventory, PlayerCampaign, PlayerDailyQuest, PlayerDailyReward,
          PlayerGacha, PlayerRecruitHero, PlayerSetting, PlayerShop, PlayerTime, PlayerTutorial, PlayerAds>();
 }
+
+/// A store in memory that counts the changes of each key.
+class CountingPreferences : public Preferences {
+ public:
+  std::map<std::string, int, std::less<>> writes;
+
+ protected:
+  void OnChanged(const std::string& key) override { ++writes[key]; }
+};
 
 std::string HeroJson(int id) {
   return fmt::format(R"({{"level":1,"type":2,"id":{},"number":1,"FinalLevel":1}})", id);
@@ -306,17 +313,19 @@ TEST_F(SaveTest, LevelsAndBalancesBeyondTheTablesAreReadIntoThemAndTheRestIsKept
 }
 
 TEST_F(SaveTest, AGrantOfManyItemsIsWrittenOnce) {
-  constexpr int kMany = 10'000;
+  constexpr int kMany = 1'000;
+  const auto store = std::make_shared<CountingPreferences>();
+  Runtime::Provide<Preferences>(store);  // in place of the save file
   GetModule<PlayerInventory>();
-  const auto before = std::chrono::steady_clock::now();
+  store->writes.clear();
   Reward{ResourceType::ItemType, 2001, kMany}.RecieveReward();
-  // Each write costs as much as the whole bag, so a write for each item would take most of a minute.
-  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+  // A write stores the whole bag, so one for each item would cost as the square of the grant.
+  EXPECT_EQ(store->writes["INVENTORY_DATA"], 1);
   const std::vector<ItemPtr> bag = GetModule<PlayerInventory>().GetItemResources();
   ASSERT_EQ(bag.size(), 12u + kMany);
   EXPECT_EQ(bag[12]->inventoryId, 13);
   EXPECT_EQ(bag.back()->inventoryId, 12 + kMany);
-  EXPECT_THAT(Stored("INVENTORY_DATA"), HasSubstr(R"({"1":10012,)"));
+  EXPECT_THAT(Stored("INVENTORY_DATA"), HasSubstr(R"({"1":1012,)"));
 }
 
 TEST_F(SaveTest, ASearchForAnUnknownHeroIsNotShown) {
