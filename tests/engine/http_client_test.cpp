@@ -4,10 +4,8 @@
 #include "engine/assets/scenes.h"
 #include "engine/platform/curl_client.h"
 #include "engine/scene/world.h"
-#include "playtest/temporary_folder.h"
 #include "support/engine_test.h"
-#include "support/loopback_server.h"
-#include "support/test_certificates.h"
+#include "support/https_loopback.h"
 
 namespace mergehold {
 namespace {
@@ -130,10 +128,8 @@ TEST_F(HttpClientTest, AnUnloadedSceneAbandonsItsPendingRequest) {
 }
 
 TEST_F(HttpClientTest, HttpsTrustsTheNamedAuthorityForItsOwnHostOnly) {
-  const TestAuthority authority, stranger;
-  const TemporaryFolder folder;
-  const std::filesystem::path bundle = folder.Path() / "authorities.pem";
-  authority.Save(bundle);
+  const HttpsLoopback https;
+  const TestAuthority stranger;
   const auto answer = [](httplib::Server& routes) {
     routes.Get("/", [](const Request&, Response& response) {
       // Else the server, when it stops, waits for the next request on this connection for seconds.
@@ -144,21 +140,19 @@ TEST_F(HttpClientTest, HttpsTrustsTheNamedAuthorityForItsOwnHostOnly) {
   struct Case {
     const TestAuthority* issuer;
     const char* host;  ///< That the certificate names.
-    std::filesystem::path caBundle;
+    bool named;        ///< Whether the client is given the authority's bundle.
     bool trusted;
   };
-  const Case cases[] = {{&authority, "127.0.0.1", bundle, true},
-                        {&authority, "127.0.0.1", {}, false},
-                        {&authority, "localhost", bundle, false},
-                        {&stranger, "127.0.0.1", bundle, false}};
-  for (const auto& [issuer, host, caBundle, trusted] : cases) {
-    SCOPED_TRACE(fmt::format("{} for {}, checked against {}", issuer == &authority ? "issued" : "another's",
-                             host, caBundle.empty() ? "the system's" : "the named"));
-    const KeyAndCertificate issued = issuer->Issue(host);
-    const LoopbackServer server(
-        std::make_unique<httplib::SSLServer>(issued.certificate.get(), issued.key.get()), answer);
-    Runtime::Provide<HttpClient>(MakeCurlClient(caBundle));
-    const HttpResponse reply = Fetch({.url = fmt::format("https://127.0.0.1:{}/", server.Port())});
+  const Case cases[] = {{&https.Authority(), "127.0.0.1", true, true},
+                        {&https.Authority(), "127.0.0.1", false, false},
+                        {&https.Authority(), "localhost", true, false},
+                        {&stranger, "127.0.0.1", true, false}};
+  for (const auto& [issuer, host, named, trusted] : cases) {
+    SCOPED_TRACE(fmt::format("{} for {}, checked against {}", issuer == &stranger ? "another's" : "issued",
+                             host, named ? "the named" : "the system's"));
+    const LoopbackServer server = https.Serve(answer, host, issuer);
+    Runtime::Provide<HttpClient>(MakeCurlClient(named ? https.Bundle() : std::filesystem::path()));
+    const HttpResponse reply = Fetch({.url = HttpsLoopback::Url(server)});
     EXPECT_EQ(reply.Succeeded(), trusted) << reply.error;
     EXPECT_EQ(reply.IsNetworkError(), !trusted);
     EXPECT_EQ(reply.body, trusted ? "hello" : "");
