@@ -59,9 +59,15 @@ struct Layout {
   std::vector<size_t> commitEnds;  ///< Where the log would end after each of its commits.
 };
 
-enum class SaveDamage { PageHeader, CellPointer, LogByte, CutFile, CutLog };
-constexpr const char* kSaveDamages[] = {"a page header", "a cell pointer", "a byte of the log",
-                                        "a cut of the file", "a cut of the log"};
+enum class SaveDamage { PageHeader, CellPointer, IndexKey, LogByte, CutFile, CutLog };
+constexpr const char* kSaveDamages[] = {"a page header",     "a cell pointer",    "a key in the index",
+                                        "a byte of the log", "a cut of the file", "a cut of the log"};
+
+/// Another value of the same kind, so that writing it replaces the row.
+Preferences::Value Changed(const Preferences::Value& value) {
+  if (const auto* number = std::get_if<int64_t>(&value)) return *number + 1;
+  return std::get<std::string>(value) + " ";
+}
 
 void Apply(SaveDamage damage, const Layout& layout, SaveBytes& save, Mutator& mutator) {
   std::string& file = save.at("");
@@ -87,6 +93,20 @@ void Apply(SaveDamage damage, const Layout& layout, SaveBytes& save, Mutator& mu
         const uint32_t cells = BigEndian(file, header + 3, 2);
         if ((kind != 2 && kind != 5 && kind != 10 && kind != 13) || cells == 0) continue;
         flip(file, header + headerLength(page) + mutator.Below(2 * cells));
+        break;
+      }
+      break;
+    case SaveDamage::IndexKey:
+      // The pages still hold together, but a key no longer matches its row.
+      for (;;) {
+        const size_t page = anyPage(), header = layout.HeaderOf(page);
+        const auto kind = static_cast<uint8_t>(file[header]);
+        const uint32_t cells = BigEndian(file, header + 3, 2);
+        if ((kind != 2 && kind != 10) || cells == 0) continue;
+        const size_t pointer = header + headerLength(page) + 2 * mutator.Below(cells);
+        // Past the child page of an inner cell. A key this short has its length in one byte.
+        const size_t cell = (page - 1) * layout.pageSize + BigEndian(file, pointer, 2) + (kind == 2 ? 4 : 0);
+        flip(file, cell + 1 + mutator.Below(static_cast<uint8_t>(file[cell])));
         break;
       }
       break;
@@ -142,16 +162,17 @@ TEST_F(Damage, ToTheSaveFileLeavesItReadWholeOrSetAsideAsItWas) {
     SaveBytes damaged = inLog ? held : closed;
     Apply(damage, layout, damaged, mutator);
     WriteSave(file, damaged);
-    Preferences::Values found;
+    Preferences::Values found, written;
     {
+      // Every record is written again, as a key that the index no longer finds would be stored twice.
       SaveFile save(file);
       found = save.All();
+      for (const auto& [key, value] : found) save.Set(key, Changed(value));
       save.SetString("after", "damage");
+      written = save.All();
     }
     const SaveBytes after = ReadSave(file);
     // Whatever was kept, the game goes on with a save that keeps its writes.
-    Preferences::Values written = found;
-    written["after"] = "damage";
     const bool keepsWrites = SaveFile(file).All() == written;
 
     Outcome outcome = kNeither;
