@@ -11,6 +11,8 @@ namespace mergehold {
 class TimeManager : public Component, public SingleInstance<TimeManager> {
  public:
   static Handle<TimeManager> Ins() { return instance(); }
+  /// Whether the time has been fetched in this run; false also while there is no clock.
+  static bool IsTimeKnown() { return Ins() && Ins()->check; }
 
   /// The time stamp, or -1 while the time is unknown.
   int64_t GetCurrentTime() const;

@@ -37,12 +37,12 @@ void GachaOffer::Refresh() {
   gachaFreeBtn->Object().SetActive(free);
   gacha1Btn->Object().SetActive(!free);
   timeGacha1->StopCountDown();
-  if (free || !hasFreeDraw_ || !TimeManager::Ins()->check) return;
+  if (free || !hasFreeDraw_ || !TimeManager::IsTimeKnown()) return;
   timeGacha1->Object().SetActive(true);
   timeGacha1->SetTimeWithMileStone(-RangeTime(), [this] { Refresh(); });
 }
 
-bool GachaOffer::IsFreeGacha() const { return TimeManager::Ins()->check && RangeTime() >= 0; }
+bool GachaOffer::IsFreeGacha() const { return TimeManager::IsTimeKnown() && RangeTime() >= 0; }
 
 int64_t GachaOffer::RangeTime() const {
   return DataPlayer::GetModule<PlayerGacha>().GetRangeTime(gachaData_->id, gachaData_->timeConfig,

@@ -15,8 +15,6 @@ constexpr float kClockPatienceSeconds = 3;
 
 bool StaminaIsMax() { return DataPlayer::GetModule<PlayerMoney>().StaminaIsMax(); }
 
-bool IsTimeKnown() { return TimeManager::Ins() && TimeManager::Ins()->check; }
-
 }  // namespace
 
 void UITopHomeMain::Describe(Fields<UITopHomeMain>& fields) {
@@ -38,7 +36,7 @@ void UITopHomeMain::InitData() {
 }
 
 Routine UITopHomeMain::ShowCountdownOnceTimeIsKnown() {
-  const auto timeIsKnown = &IsTimeKnown;
+  const auto timeIsKnown = &TimeManager::IsTimeKnown;
   co_await Until(timeIsKnown);
   InitOrUpdateView();
 }

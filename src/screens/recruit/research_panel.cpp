@@ -21,9 +21,8 @@ namespace mergehold {
 namespace {
 
 PlayerRecruitHero& Search() { return DataPlayer::GetModule<PlayerRecruitHero>(); }
+/// Without a known clock, the last time online, from which a research would end too soon.
 int64_t Now() { return DataPlayer::GetModule<PlayerTime>().GetCurrentTime(); }
-/// Without it `Now` is the last time online, from which a research would end too soon.
-bool IsTimeKnown() { return TimeManager::Ins() && TimeManager::Ins()->check; }
 const RecruitHeroData& Boosts() {
   return LoadResourceController::GetRecruitHeroCollection()->GetRecruitHeroData();
 }
@@ -111,13 +110,13 @@ void UIMainRecruit::ShowOffer() {
   offeredAt_ = Now();
   UpdateUI();
   Preview();
-  researchBtn->SetInteractable(IsTimeKnown());
-  if (IsTimeKnown() || waitingForTime_.IsRunning()) return;
+  researchBtn->SetInteractable(TimeManager::IsTimeKnown());
+  if (TimeManager::IsTimeKnown() || waitingForTime_.IsRunning()) return;
   waitingForTime_ = StartRoutine(ShowOfferOnceTimeIsKnown());
 }
 
 Routine UIMainRecruit::ShowOfferOnceTimeIsKnown() {
-  const auto timeIsKnown = &IsTimeKnown;
+  const auto timeIsKnown = &TimeManager::IsTimeKnown;
   co_await Until(timeIsKnown);
   if (Search().GetRecruitType() == RecruitType::IsFindable) ShowOffer();
 }
@@ -170,7 +169,8 @@ Resource UIMainRecruit::Price() const {
 }
 
 void UIMainRecruit::OnClickResearch() {
-  if (!IsTimeKnown() || !DataPlayer::GetModule<PlayerMoney>().IsEnoughMoney(Price(), true)) return;
+  if (!TimeManager::IsTimeKnown() || !DataPlayer::GetModule<PlayerMoney>().IsEnoughMoney(Price(), true))
+    return;
   const Handle<UIMainRecruit> panel = this;
   UIFrame::Instance()->ShowPanel(
       PanelIds::Confirm,
@@ -179,7 +179,7 @@ void UIMainRecruit::OnClickResearch() {
 
 void UIMainRecruit::OnResearch() {
   PlayerRecruitHero& search = Search();
-  if (search.GetRecruitType() != RecruitType::IsFindable || !IsTimeKnown()) return;
+  if (search.GetRecruitType() != RecruitType::IsFindable || !TimeManager::IsTimeKnown()) return;
   if (!DataPlayer::GetModule<PlayerMoney>().SubOne(MoneyType::Coin, Price().number)) return;
 
   search.SetUpgradeAdditive(BoughtPoints(idRate_));
