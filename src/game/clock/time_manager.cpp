@@ -4,7 +4,9 @@
 #include "engine/platform/http_client.h"
 #include "framework/util/game_constant.h"
 #include "game/bootstrap/game_settings.h"
+#include "game/player/player_gacha.h"
 #include "game/player/player_money.h"
+#include "game/player/player_recruit_hero.h"
 #include "game/player/player_time.h"
 #include "game/quests/publisher_service.h"
 
@@ -75,6 +77,10 @@ void TimeManager::SaveTime(DateTime fetched) {
   // A clock turned back has earned nothing since; the time up to the last one online was credited already.
   if (now > lastTimeOnline) DataPlayer::GetModule<PlayerMoney>().AddStaminaOffLine(lastTimeOnline, now);
   RecordTime();
+  // Waits begun under a clock far ahead would last until that time came round. Their new starts are stored,
+  // so that each ends once, at most its length from the first right clock.
+  DataPlayer::GetModule<PlayerGacha>().TrustStartsAt(now);
+  DataPlayer::GetModule<PlayerRecruitHero>().TrustStartAt(now);
   if (startTime_.IsRunning()) return;
   // The login was counted before the date was known. If that was a new day, the roll-over has just wiped it.
   if (TimeUtils::IsNextDay(lastTimeOnline, now)) ReportLogin();

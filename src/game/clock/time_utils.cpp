@@ -63,6 +63,14 @@ std::string ToTimeSpanString(int64_t seconds) {
   return seconds < GetTimeADay() ? time : fmt::format("{} day {}", seconds / GetTimeADay(), time);
 }
 
+std::string ToDateString(int64_t stamp) {
+  const DateTime time = ToDate(stamp);
+  const auto day = std::chrono::floor<std::chrono::days>(time);
+  const std::chrono::year_month_day date(std::chrono::sys_days(day.time_since_epoch()));
+  return fmt::format("{}-{:02}-{:02} {}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                     static_cast<unsigned>(date.day()), ToTimeSpanString(TimeSpan(time - day)));
+}
+
 std::string ToTimeSpanStringFull(int64_t seconds) {
   const auto time = WithinDay(TimeSpan(seconds));
   return fmt::format("{}d:{:02}h:{:02}m:{:02}s", std::abs(seconds / GetTimeADay()), time.hours().count(),

@@ -24,6 +24,16 @@ inline constexpr int64_t kNoTime = 1000;
 inline constexpr int64_t kLastTime = 253'402'300'799;
 
 constexpr int64_t GetTimeADay() { return 86'400; }
+/// How far a clock may be behind a stored time and that time still stand. A clock turned back by up to this
+/// much waits until it is there again; one further behind shows that the stored time came from a wrong clock.
+inline constexpr int64_t kLongestSetBack = 7 * GetTimeADay();
+/// Whether `stored` lies so far ahead of `now` that a wrong clock wrote it.
+constexpr bool IsFromAWrongClock(int64_t stored, int64_t now) { return stored - now > kLongestSetBack; }
+/// The start of a countdown as it stands at `now`: one that a wrong clock wrote starts now, so that the
+/// countdown ends at most its length from now.
+constexpr int64_t TrustedStart(int64_t start, int64_t now) {
+  return IsFromAWrongClock(start, now) ? now : start;
+}
 constexpr int64_t TotalSecondTimeStamp(DateTime dateTime) { return dateTime.time_since_epoch().count(); }
 constexpr DateTime ToDate(int64_t stamp) { return DateTime(TimeSpan(stamp)); }
 constexpr int64_t TotalDays(DateTime dateTime) { return TotalSecondTimeStamp(dateTime) / GetTimeADay(); }
@@ -43,6 +53,8 @@ constexpr int64_t GetGachaTime(int64_t lastTimeGacha, int64_t timeConfig, int64_
 std::string ToTimeSpanString(int64_t seconds);
 /// "01:02:03", without the days.
 std::string ToTimeSpanString(TimeSpan timeSpan);
+/// "2025-03-12 12:00:00".
+std::string ToDateString(int64_t stamp);
 /// "1d:02h:03m:04s".
 std::string ToTimeSpanStringFull(int64_t seconds);
 /// Minutes and seconds.

@@ -27,6 +27,16 @@ void PlayerGacha::SetLastTimeGacha1Free(int id, int64_t currentTime) {
   Save();
 }
 
+void PlayerGacha::TrustStartsAt(int64_t now) {
+  bool changed = false;
+  for (auto& [id, time] : record_.lastTimeGacha1Dict) {
+    const int64_t start = TimeUtils::TrustedStart(time, now);
+    changed = changed || start != time;
+    time = start;
+  }
+  if (changed) Save();
+}
+
 int64_t PlayerGacha::GetRangeTime(int id, int64_t timeConfig, int64_t currentTime) const {
   const auto last = record_.lastTimeGacha1Dict.find(id);
   if (last == record_.lastTimeGacha1Dict.end() || last->second < TimeUtils::kNoTime) return 0;

@@ -17,6 +17,8 @@ class PlayerGacha : public PlayerModule<PlayerGachaSaveLoad> {
   PlayerGacha();
 
   void SetLastTimeGacha1Free(int id, int64_t currentTime);
+  /// Takes the draws that a wrong clock wrote, far ahead of `now`, as made now, and saves them.
+  void TrustStartsAt(int64_t now);
   /// Minus the seconds until the next free draw; 0 or more when there is one.
   int64_t GetRangeTime(int id, int64_t timeConfig, int64_t currentTime) const;
 };

@@ -1,5 +1,6 @@
 #include "game/player/player_recruit_hero.h"
 
+#include "game/clock/time_utils.h"
 #include "game/config/economy_tables.h"
 #include "game/config/load_resource_controller.h"
 #include "game/player/player_time.h"
@@ -34,6 +35,11 @@ PlayerRecruitHero::PlayerRecruitHero() : PlayerModule(KeyUtils::RECRUIT_DATA) {
 void PlayerRecruitHero::SetLastTime(int64_t time) {
   record_.lastTime = time;
   Save();
+}
+
+void PlayerRecruitHero::TrustStartAt(int64_t now) {
+  const int64_t start = TimeUtils::TrustedStart(record_.lastTime, now);
+  if (start != record_.lastTime) SetLastTime(start);
 }
 
 void PlayerRecruitHero::Reset() {

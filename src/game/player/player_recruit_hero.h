@@ -41,6 +41,8 @@ class PlayerRecruitHero : public PlayerModule<PlayerRecruitData> {
   void SetIdRate(int id) { record_.idRate = id; }
 
   void SetLastTime(int64_t time);
+  /// Takes a search that a wrong clock began, far ahead of `now`, as begun now, and saves it.
+  void TrustStartAt(int64_t now);
   void Reset();
 };
 

@@ -12,9 +12,8 @@ namespace mergehold {
 namespace {
 
 std::optional<int64_t> ClockTime() {
-  const Handle<TimeManager> clock = TimeManager::Ins();
-  if (!clock || clock->GetCurrentTime() <= TimeUtils::kNoTime) return std::nullopt;
-  return clock->GetCurrentTime();
+  if (!TimeManager::IsTimeKnown()) return std::nullopt;
+  return TimeManager::Ins()->GetCurrentTime();
 }
 
 }  // namespace
@@ -35,9 +34,20 @@ PlayerTime::PlayerTime() : PlayerModule(KeyUtils::TIME_DATA) {
 }
 
 void PlayerTime::SetLastTimeOnline(int64_t time) {
-  // A clock turned back must not roll the same days over twice once it comes forward again. A run that
-  // goes on past the last year keeps the record as it was rather than damage it.
-  if (time < record_.lastTimeOnline || time > TimeUtils::kLastTime) return;
+  // A run that goes on past the last year keeps the record as it was rather than damage it.
+  if (time > TimeUtils::kLastTime) return;
+  if (time < record_.lastTimeOnline) {
+    // A clock turned back must not roll the same days over twice once it comes forward again.
+    if (!TimeUtils::IsFromAWrongClock(record_.lastTimeOnline, time)) return;
+    // Else no day would turn until the wrong time came round. The jump back pays nothing.
+    Log::Warning(
+        "the last time online, {}, lies further ahead of the clock's {} than a clock is turned back, "
+        "so the clock's time is taken",
+        TimeUtils::ToDateString(record_.lastTimeOnline), TimeUtils::ToDateString(time));
+    record_.lastTimeOnline = time;
+    Save();
+    return;
+  }
   DataPlayer::GetModule<PlayerDailyReward>().UpdateDailyReward(record_.lastTimeOnline, time);
   DataPlayer::GetModule<PlayerDailyQuest>().UpdateDailyQuest(record_.lastTimeOnline, time);
   record_.lastTimeOnline = time;

@@ -124,6 +124,19 @@ TEST_F(Recruit, ACountdownThatTheClockOvertookLeavesTheNextSearchAlone) {
   EXPECT_EQ(Search().GetRecruitType(), RecruitType::IsFindable);
 }
 
+TEST_F(Recruit, AResearchBegunUnderAClockYearsAheadEndsWithinItsLength) {
+  SetCoins(30);
+  options.now = ParseLocalTime("2100-01-01T10:00:00");
+  RestartInTab();
+  Press("find_btn");
+  Begin();
+  options.now = ParseLocalTime(kNoon);
+  RestartInTab();
+  RestartInTab(110);
+  EXPECT_FALSE(CanReach("fail_btn"));
+  UntilReachable(11, "fail_btn");
+}
+
 TEST_F(Recruit, ResearchWaitsForTheClockAndIsTimedFromItsArrival) {
   SetCoins(30);
   OpenTab();

@@ -89,6 +89,17 @@ TEST_F(Shop, TheCountdownEndsInTheFreeButtonAndNeedsAClock) {
   EXPECT_TRUE(CanReach("gacha_shop/pack_0/gacha_1_btn"));
 }
 
+TEST_F(Shop, AFreeDrawTakenUnderAClockYearsAheadComesBackWithinItsLength) {
+  options.now = ParseLocalTime("2100-01-01T10:00:00");
+  RestartInTab();
+  Press("gacha_shop/pack_0/gacha_free_btn");
+  options.now = ParseLocalTime(kNoon);
+  RestartInTab();
+  RestartInTab(Pack(0).timeConfig - 10);
+  EXPECT_FALSE(CanReach("gacha_shop/pack_0/gacha_free_btn"));
+  UntilReachable(11, "gacha_shop/pack_0/gacha_free_btn");
+}
+
 TEST_F(Shop, AClockBefore1970IsNoClockAndGivesNoFreeDraws) {
   options.now = ParseLocalTime("1969-12-31T12:00:00");
   RestartInTab();
