@@ -226,29 +226,40 @@ struct Speaker : AudioDevice {
   std::vector<std::string> played;
 };
 
-TEST_F(Road, TabsAndTheWayBackSoundTheirOwnAndTheMainButtonsReportTheirClicks) {
+TEST_F(Road, EachClickSoundsOnceAndTheMainButtonsReportTheirClicks) {
   static constexpr char kSelect[] = "Audio/SoundUI/sfx_ui_select", kBack[] = "Audio/SoundUI/sfx_ui_back",
-                        kOpen[] = "Audio/SoundUI/sfx_ui_popup_open";
+                        kOpen[] = "Audio/SoundUI/sfx_ui_popup_open",
+                        kClose[] = "Audio/SoundUI/sfx_ui_popup_close";
+  constexpr float kHeardWithin = 0.5f;  // long enough for a new scene to open its first screen
   const auto speaker = std::make_shared<Speaker>();
   beforeBoot = [&] { Runtime::Provide<AudioDevice>(speaker); };
   StartIn("UIScene");
-  const auto soundsOfClick = [&](std::string_view name) {
+  // A click that opens or closes a screen is heard as that screen's sound, and no other. A language is
+  // heard as the home screen that the new scene opens with.
+  const std::pair<std::string_view, std::vector<std::string>> clicks[] = {
+      {"setting", {kOpen}},
+      {"language_btn", {kSelect}},
+      {"language_picker/close_btn", {kBack}},
+      {"language_btn", {kSelect}},
+      {"language_list/Cell 1", {kOpen}},
+      {"inventory", {kOpen}},
+      {"item_tab", {kSelect}},
+      {"item_grid/row_0/UIModuleInventoryItemView0", {kOpen}},
+      {"ui_item_tooltip/close_btn", {kClose}},
+      {"world", {kOpen}},
+      {"play_campaign_button", {kOpen}},
+      {"fight_button", {}},
+      {"roll_btn", {}},
+      {"back_btn", {kOpen}},
+  };
+  for (const auto& [name, sounds] : clicks) {
     UntilReachable(10, name);
     Wait(0.6f);
     speaker->played.clear();
     Click(name);
-    return speaker->played;
-  };
-  using testing::Contains, testing::ElementsAre, testing::Not, testing::UnorderedElementsAre;
-
-  EXPECT_THAT(soundsOfClick("inventory"), Contains(kSelect));
-  EXPECT_THAT(soundsOfClick("item_tab"), ElementsAre(kSelect));
-  EXPECT_THAT(soundsOfClick("world"), Contains(kSelect));
-  // A button that opens a screen leaves the sound to the screen.
-  EXPECT_THAT(soundsOfClick("play_campaign_button"), ElementsAre(kOpen));
-  EXPECT_THAT(soundsOfClick("fight_button"), Not(Contains(kSelect)));
-  EXPECT_THAT(soundsOfClick("roll_btn"), Not(Contains(kSelect)));
-  EXPECT_THAT(soundsOfClick("back_btn"), UnorderedElementsAre(kBack, kOpen));
+    Wait(kHeardWithin);
+    EXPECT_EQ(speaker->played, sounds) << name;
+  }
   Quit();
 
   // Five of those clicks are reported, each once and to the analytics service alone.
