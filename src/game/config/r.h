@@ -188,6 +188,13 @@ inline constexpr Key describe_4{"money", "describe_4"};
 inline constexpr Key describe_20{"money", "describe_20"};
 }  // namespace money
 
+namespace popup {
+inline constexpr Key save_disk_full{"popup", "save_disk_full"};
+inline constexpr Key save_not_permitted{"popup", "save_not_permitted"};
+inline constexpr Key save_disk_fault{"popup", "save_disk_fault"};
+inline constexpr Key save_keeps_trying{"popup", "save_keeps_trying"};
+}  // namespace popup
+
 namespace quest {
 inline constexpr Key daily_quest_title{"quest", "daily_quest_title"};
 inline constexpr Key achievement{"quest", "achievement"};

@@ -3,11 +3,13 @@
 #include "screens/popups/confirm.h"
 #include "screens/popups/notifications.h"
 #include "screens/popups/reward_toast.h"
+#include "screens/popups/save_notice.h"
 
 namespace mergehold {
 
 void AddPopupComponents(ComponentTypes& types) {
-  types.Add<UIModuleConfirm, UIModuleShortNotification, UIModuleRewardRequirement, UIShowRewardPanel>();
+  types.Add<UIModuleConfirm, UIModuleShortNotification, UIModuleRewardRequirement, UIShowRewardPanel,
+            UISaveNotice>();
 }
 
 }  // namespace mergehold
