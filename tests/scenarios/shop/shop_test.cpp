@@ -100,6 +100,17 @@ TEST_F(Shop, AFreeDrawTakenUnderAClockYearsAheadComesBackWithinItsLength) {
   UntilReachable(11, "gacha_shop/pack_0/gacha_free_btn");
 }
 
+TEST_F(Shop, AClockTurnedBackAndForthAgainBringsNoFreeDrawEarly) {
+  // Were the draw taken as made at the earlier clock, each turn would give one more.
+  Press("gacha_shop/pack_0/gacha_free_btn");
+  for (const int64_t away : {-Pack(0).timeConfig, Pack(0).timeConfig + 3'600}) {
+    RestartInTab(away);
+    EXPECT_FALSE(CanReach("gacha_shop/pack_0/gacha_free_btn")) << away;
+  }
+  RestartInTab(Pack(0).timeConfig - 3'600);
+  EXPECT_TRUE(CanReach("gacha_shop/pack_0/gacha_free_btn"));
+}
+
 TEST_F(Shop, AClockBefore1970IsNoClockAndGivesNoFreeDraws) {
   options.now = ParseLocalTime("1969-12-31T12:00:00");
   RestartInTab();
