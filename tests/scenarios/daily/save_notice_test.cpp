@@ -2,7 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/screen_query.h"
-#include "framework/localization/locale.h"
+#include "engine/ui/text.h"
+#include "framework/localization/localization.h"
 #include "game/bootstrap/utility_manager.h"
 #include "game/config/economy_tables.h"
 #include "game/config/load_resource_controller.h"
@@ -121,6 +122,36 @@ TEST_F(SaveNotice, FollowsALanguageChosenMeanwhileIntoTheBattle) {
   disk.Heal();
   Step();
   EXPECT_FALSE(Shows(kDiskFull));
+}
+
+TEST_F(SaveNotice, FitsEveryReasonInEveryLanguage) {
+  // As far as the menu's labels may shrink.
+  constexpr float kLeastScale = 0.75f;
+  Start();
+  for (const auto fault :
+       {FailingDisk::Fault::Full, FailingDisk::Fault::ReadOnly, FailingDisk::Fault::Broken}) {
+    disk.Fail(fault);
+    DataPlayer::GetModule<PlayerMoney>().AddOne(MoneyType::Coin, 1);
+    Step();
+    for (const SystemLanguage language :
+         {SystemLanguage::English, SystemLanguage::French, SystemLanguage::Russian,
+          SystemLanguage::Indonesian, SystemLanguage::Japanese, SystemLanguage::Korean,
+          SystemLanguage::ChineseSimplified}) {
+      Localization::Current().SetLocalCultureInfo(Locale::GetCultureInfoByLanguage(language));
+      Step();
+      for (const char* name : {"save_notice/reason_text", "save_notice/advice_text"}) {
+        const Text& label = Find(name).Require<Text>();
+        SCOPED_TRACE(label.GetText());
+        EXPECT_FALSE(label.Overflows());
+        EXPECT_FALSE(label.HasMissingGlyph());
+        EXPECT_EQ(label.PlainText().find('#'), std::string::npos);
+        EXPECT_GE(label.FittedSize(), label.size * kLeastScale);
+      }
+    }
+  }
+  disk.Heal();
+  Step();
+  log.Take(LogLevel::Error);
 }
 
 }  // namespace
