@@ -1,6 +1,7 @@
 // What the player is told while the game cannot save.
 #include <gmock/gmock.h>
 
+#include "battle/flow/game_play_controller.h"
 #include "engine/ui/screen_query.h"
 #include "engine/ui/text.h"
 #include "framework/localization/localization.h"
@@ -116,12 +117,30 @@ TEST_F(SaveNotice, FollowsALanguageChosenMeanwhileIntoTheBattle) {
   Tap("fight_button");
   UntilReachable(10, "roll_btn");
   Expect(kDiskFull);
-  EXPECT_THAT(ControlsUnderTheNotice(), testing::IsEmpty());
   TakeTheLoggedFailure();
 
   disk.Heal();
   Step();
   EXPECT_FALSE(Shows(kDiskFull));
+}
+
+TEST_F(SaveNotice, LiesOverNoControlOfTheMenusOrTheBattle) {
+  Start();
+  disk.Fail(FailingDisk::Fault::Full);
+  ClaimTheFirstDay();
+  for (const char* tab : {"shop", "inventory", "recruit", "world"}) {
+    Tap(fmt::format("home_main/{}", tab));
+    EXPECT_THAT(ControlsUnderTheNotice(), testing::IsEmpty()) << tab;
+  }
+  Tap("play_campaign_button");
+  Tap("fight_button");
+  UntilReachable(10, "roll_btn");
+  EXPECT_THAT(ControlsUnderTheNotice(), testing::IsEmpty());
+  Until(30, "the first round", [] { return GamePlayController::instance()->isStartGame; });
+  EXPECT_THAT(ControlsUnderTheNotice(), testing::IsEmpty());
+  TakeTheLoggedFailure();
+  disk.Heal();
+  Step();
 }
 
 TEST_F(SaveNotice, FitsEveryReasonInEveryLanguage) {
