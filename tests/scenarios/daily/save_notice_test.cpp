@@ -67,6 +67,8 @@ struct Failure {
   const char* reason;
 };
 
+void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
+
 class EachFailure : public SaveNotice, public testing::WithParamInterface<Failure> {};
 
 TEST_P(EachFailure, SaysWhyUntilTheClaimIsSavedAndTheCoinsAreKept) {
