@@ -222,13 +222,17 @@ TEST_F(SaveFileTest, ChangesThatCannotBeSavedByTheEndAreReported) {
   EXPECT_FALSE(SaveFile(file).Has("coins"));
 }
 
-TEST_F(SaveFileTest, AStartOnADiskThatTakesNoWritesSaysWhyInPlainWords) {
+TEST_F(SaveFileTest, AStartOnADiskThatTakesNoWritesSaysWhyInPlainWordsAndLeavesTheSave) {
+  SaveFile(file).SetInt("coins", 3);
+  const auto before = FilesIn(file.parent_path());
   FailingDisk disk;
-  for (const auto& [fault, reason] : {std::pair{FailingDisk::Fault::Full, "the disk is full"},
-                                      {FailingDisk::Fault::ReadOnly, "may not be written"}}) {
+  for (const auto& [fault, reason] :
+       {std::pair{FailingDisk::Fault::Full, "the disk is full"},
+        {FailingDisk::Fault::ReadOnly, "the file may not be written (Permission denied)"}}) {
     disk.Fail(fault);
     EXPECT_THAT([&] { SaveFile save(file); },
                 ThrowsMessage<SaveError>(AllOf(HasSubstr(file.string()), HasSubstr(reason))));
+    EXPECT_TRUE(FilesIn(file.parent_path()) == before) << reason;
   }
 }
 

@@ -120,6 +120,11 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
   auto* own = reinterpret_cast<File*>(file);
   own->system = reinterpret_cast<sqlite3_file*>(own + 1);
   own->base.pMethods = nullptr;
+  // A file system that has turned read-only opens files for reading only, and SQLite then reads the file as
+  // one that it may not write.
+  if (state.fault == FailingDisk::Fault::ReadOnly && (flags & SQLITE_OPEN_MAIN_DB)) {
+    flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+  }
   const int result = state.system->xOpen(state.system, name, own->system, flags, outFlags);
   // The system's layer is of the third version, with memory maps, on every platform of the game.
   if (own->system->pMethods) own->base.pMethods = &kMethods;

@@ -10,7 +10,7 @@ class FailingDisk {
   enum class Fault {
     None,
     Full,      ///< Writes find no room, as on a full file system.
-    ReadOnly,  ///< Writes are refused by a file system that has turned read-only.
+    ReadOnly,  ///< A file system that has turned read-only: writes are refused, and files open for reading.
     Broken,    ///< Writes fail as on a disk that is going bad.
   };
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/assets/scenes.h"
 
@@ -42,7 +43,8 @@ struct SqliteError : std::runtime_error {
       : std::runtime_error(sqlite3_errmsg(database)),
         code(sqlite3_errcode(database)),
         systemError(LastSystemError(database)) {}
-  SqliteError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
+  SqliteError(int code, const std::string& message, int systemError = 0)
+      : std::runtime_error(message), code(code), systemError(systemError) {}
   int code;
   int systemError = 0;  ///< The `errno` of the failed call, or 0.
 };
@@ -75,12 +77,16 @@ SaveProblem ProblemOf(const SqliteError& error) {
 }
 
 /// What a player can make sense of, where SQLite would say "disk I/O error".
-std::string PlainReason(const SqliteError& error) {
+std::string PlainReason(const SqliteError& error, const fs::path& file) {
   const std::string system = error.systemError != 0 ? std::strerror(error.systemError) : error.what();
   switch (ProblemOf(error)) {
     case SaveProblem::DiskFull:
       return "the disk is full";
     case SaveProblem::NotPermitted:
+      // SQLite makes its log beside the file, and tells a folder that refuses it by the file's name alone.
+      if (const fs::path folder = fs::absolute(file).parent_path(); access(folder.c_str(), W_OK) != 0) {
+        return fmt::format("its folder {} may not be written", folder.string());
+      }
       return error.code == SQLITE_CANTOPEN ? fmt::format("the file cannot be opened ({})", system)
                                            : fmt::format("the file may not be written ({})", system);
     default:
@@ -198,7 +204,8 @@ SaveFile::SaveFile(fs::path file) : file_(std::move(file)) {
     if (error.code == SQLITE_BUSY) {
       throw SaveError(fmt::format("the save file {} is in use by another game", file_.string()));
     }
-    throw SaveError(fmt::format("cannot write the save file {}: {}", file_.string(), PlainReason(error)));
+    throw SaveError(
+        fmt::format("cannot write the save file {}: {}", file_.string(), PlainReason(error, file_)));
   }
 }
 
@@ -225,6 +232,9 @@ void SaveFile::Open() {
   const int opened = sqlite3_open(fs::absolute(file_).c_str(), &database);
   database_.reset(database);
   if (opened != SQLITE_OK) throw SqliteError(database);
+  // SQLite opens a file that it may not write for reading. Its log could then not be read either, and the
+  // first read would fail with an error that says nothing of the cause.
+  if (sqlite3_db_readonly(database, "main") == 1) throw SqliteError(SQLITE_READONLY, "read-only", EACCES);
 
   // Until the file has proved to be a sound save, closing it must not copy its log into it. The exclusive
   // lock keeps a second game out, and ends with the process however that ends. In WAL mode it is taken at the
@@ -293,7 +303,7 @@ bool SaveFile::Commit() {
     // SQLite has rolled some failures back by itself, and then refuses this.
     sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     if (Problem() == SaveProblem::None) {
-      Log::Error("Cannot save to {}: {}. Trying again.", file_.string(), PlainReason(error));
+      Log::Error("Cannot save to {}: {}. Trying again.", file_.string(), PlainReason(error, file_));
     }
     SetProblem(ProblemOf(error));
     return false;
@@ -309,7 +319,7 @@ void SaveFile::Checkpoint() {
     Execute(database_.get(), "PRAGMA wal_checkpoint");
   } catch (const SqliteError& error) {
     // Nothing is lost: the commits stay in the log, which the next checkpoint or start copies in.
-    Log::Warning("Cannot copy the log into {}: {}", file_.string(), PlainReason(error));
+    Log::Warning("Cannot copy the log into {}: {}", file_.string(), PlainReason(error, file_));
   }
 }
 
