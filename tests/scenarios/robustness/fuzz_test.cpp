@@ -59,9 +59,21 @@ struct Layout {
   std::vector<size_t> commitEnds;  ///< Where the log would end after each of its commits.
 };
 
-enum class SaveDamage { PageHeader, CellPointer, IndexKey, LogByte, CutFile, CutLog };
-constexpr const char* kSaveDamages[] = {"a page header",     "a cell pointer",    "a key in the index",
-                                        "a byte of the log", "a cut of the file", "a cut of the log"};
+enum class SaveDamage { PageHeader, CellPointer, IndexKey, TableKey, LogByte, CutFile, CutLog };
+constexpr const char* kSaveDamages[] = {"a page header",      "a cell pointer",    "a key in the index",
+                                        "a key in the table", "a byte of the log", "a cut of the file",
+                                        "a cut of the log"};
+
+/// Reads the variable-length number that begins at `at`, and moves past it.
+uint64_t Varint(const std::string& bytes, size_t& at) {
+  uint64_t value = 0;
+  for (int byte = 0; byte < 8; ++byte) {
+    const auto bits = static_cast<uint8_t>(bytes[at++]);
+    value = value << 7 | (bits & 0x7f);
+    if ((bits & 0x80) == 0) return value;
+  }
+  return value << 8 | static_cast<uint8_t>(bytes[at++]);
+}
 
 /// Another value of the same kind, so that writing it replaces the row.
 Preferences::Value Changed(const Preferences::Value& value) {
@@ -107,6 +119,24 @@ void Apply(SaveDamage damage, const Layout& layout, SaveBytes& save, Mutator& mu
         // Past the child page of an inner cell. A key this short has its length in one byte.
         const size_t cell = (page - 1) * layout.pageSize + BigEndian(file, pointer, 2) + (kind == 2 ? 4 : 0);
         flip(file, cell + 1 + mutator.Below(static_cast<uint8_t>(file[cell])));
+        break;
+      }
+      break;
+    case SaveDamage::TableKey:
+      // The same, from the other side. The first page holds the file's own table of contents.
+      for (;;) {
+        const size_t page = anyPage(), header = layout.HeaderOf(page);
+        const uint32_t cells = BigEndian(file, header + 3, 2);
+        if (page == 1 || static_cast<uint8_t>(file[header]) != 13 || cells == 0) continue;
+        const size_t pointer = header + headerLength(page) + 2 * mutator.Below(cells);
+        size_t at = (page - 1) * layout.pageSize + BigEndian(file, pointer, 2);
+        Varint(file, at);  // The length of the row.
+        Varint(file, at);  // Its number.
+        const size_t row = at;
+        const uint64_t headerSize = Varint(file, at);
+        // A text of n bytes is of type 13 + 2n.
+        const uint64_t keyLength = (Varint(file, at) - 13) / 2;
+        flip(file, row + headerSize + mutator.Below(keyLength));
         break;
       }
       break;
