@@ -15,7 +15,6 @@ struct State {
   sqlite3_vfs* system = nullptr;
   FailingDisk::Fault fault = FailingDisk::Fault::None;
   int lastError = 0;
-  int failedWrites = 0;
 } state;
 
 struct File {
@@ -27,7 +26,6 @@ sqlite3_file* System(sqlite3_file* file) { return reinterpret_cast<File*>(file)-
 
 int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
   const auto fail = [](int code, int error) {
-    ++state.failedWrites;
     state.lastError = error;
     errno = error;
     return code;
@@ -157,7 +155,5 @@ void FailingDisk::Fail(Fault fault) {
   state.fault = fault;
   state.lastError = 0;
 }
-
-int FailingDisk::FailedWrites() const { return state.failedWrites; }
 
 }  // namespace mergehold

@@ -22,8 +22,6 @@ class FailingDisk {
   /// From the next write on, including those of files opened already.
   void Fail(Fault fault);
   void Heal() { Fail(Fault::None); }
-  /// Writes that failed so far.
-  int FailedWrites() const;
 };
 
 }  // namespace mergehold

@@ -22,16 +22,12 @@ constexpr int64_t kVersion = 1;
 /// The `errno` of the last failed call on the file or its log. SQLite passes it on for few failures only.
 int LastSystemError(sqlite3* database) {
   if (const int error = sqlite3_system_errno(database)) return error;
-  sqlite3_file* log = nullptr;
+  // The log first, since a commit writes there.
   for (int operation : {SQLITE_FCNTL_JOURNAL_POINTER, SQLITE_FCNTL_FILE_POINTER}) {
     sqlite3_file* file = nullptr;
     int error = 0;
-    if (sqlite3_file_control(database, "main", operation, &file) != SQLITE_OK || !file || !file->pMethods ||
-        file == log) {
-      continue;
-    }
-    log = file;
-    if (file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error != 0) {
+    if (sqlite3_file_control(database, "main", operation, &file) == SQLITE_OK && file && file->pMethods &&
+        file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error != 0) {
       return error;
     }
   }
