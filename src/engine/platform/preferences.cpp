@@ -1,5 +1,6 @@
 #include "engine/platform/preferences.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace mergehold {
@@ -41,6 +42,12 @@ void Preferences::DeleteAll() {
 
 void Preferences::SetProblem(SaveProblem problem) {
   if (std::exchange(problem_, problem) != problem) problemChanged.Emit(problem);
+}
+
+void Preferences::NoteSetAside(SetAsidePart part) {
+  if (std::ranges::find(setAside_, part) != setAside_.end()) return;
+  setAside_.push_back(std::move(part));
+  partSetAside.Emit(setAside_.back());
 }
 
 }  // namespace mergehold

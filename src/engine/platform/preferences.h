@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/core/runtime.h"
 #include "engine/core/signal.h"
@@ -19,6 +20,17 @@ enum class SaveProblem {
   DiskFull,
   NotPermitted,  ///< The file or its folder may not be written.
   DiskFault,     ///< Any other failure of the disk or of the file.
+};
+
+/// A part of the save that could not be read at start. Its bytes were kept aside, and play goes on with that
+/// part afresh.
+struct SetAsidePart {
+  /// The record's key in the store, or empty when the whole file was set aside.
+  std::string key;
+  /// Where the old bytes are kept: a key of the store for a record, a file's name for the whole save.
+  std::string copy;
+
+  bool operator==(const SetAsidePart&) const = default;
 };
 
 /// By itself it keeps its values in memory only. The game provides a `SaveFile`, which commits all writes of
@@ -47,6 +59,12 @@ class Preferences {
   /// Raised when the problem changes, also when it ends.
   Signal<SaveProblem> problemChanged;
 
+  /// What has been set aside in this run, in order, each part once.
+  const std::vector<SetAsidePart>& SetAsideParts() const { return setAside_; }
+  /// Records a part that was set aside, for the player to be told. Raises `partSetAside` when it is new.
+  void NoteSetAside(SetAsidePart part);
+  Signal<SetAsidePart> partSetAside;
+
  protected:
   /// The key has been given another value, or deleted.
   virtual void OnChanged(const std::string& /*key*/) {}
@@ -56,6 +74,7 @@ class Preferences {
 
  private:
   SaveProblem problem_ = SaveProblem::None;
+  std::vector<SetAsidePart> setAside_;
 };
 
 inline Preferences& Prefs() { return Runtime::Get<Preferences>(); }
