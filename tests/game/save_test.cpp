@@ -171,10 +171,12 @@ TEST_F(SaveTest, ADamagedRecordGivesTheDefaultAndIsKeptAside) {
     log.Take(LogLevel::Warning);
     Prefs().Set(key, value);
     CreateAllModules();
+    // The damaged value moves aside, and the key holds the default or, where that is not written at once,
+    // nothing, so that the next start finds nothing to set aside again.
     Preferences::Values expected = defaults;
-    expected.emplace(key, value);  // Where the default is not written at once.
     expected.emplace(key + "_DAMAGED_1", value);
     EXPECT_EQ(Prefs().All(), expected);
+    EXPECT_EQ(Prefs().SetAsideParts(), (std::vector<SetAsidePart>{{key, key + "_DAMAGED_1"}}));
     EXPECT_TRUE(log.Has(LogLevel::Warning, key));
   }
 }

@@ -9,11 +9,44 @@
 #include "game/config/load_resource_controller.h"
 #include "game/config/r.h"
 #include "game/config/stat_tables.h"
+#include "game/player/player_ads.h"
+#include "game/player/player_campaign.h"
 #include "game/player/player_character.h"
+#include "game/player/player_daily_reward.h"
+#include "game/player/player_gacha.h"
+#include "game/player/player_inventory.h"
 #include "game/player/player_money.h"
+#include "game/player/player_recruit_hero.h"
+#include "game/player/player_setting.h"
+#include "game/player/player_shop.h"
+#include "game/player/player_time.h"
+#include "game/player/player_tutorial.h"
+#include "game/quests/player_daily_quest.h"
 #include "game/quests/publisher_service.h"
 
 namespace mergehold {
+namespace {
+
+/// Reads every record now, so that a damaged one is set aside, and the player told, as the game starts rather
+/// than whenever a screen first needs it.
+void LoadEveryModule() {
+  // A new wallet announces its first balances, and a listener must not ask for it while it is half built.
+  DataPlayer::GetModule<PlayerMoney>();
+  DataPlayer::GetModule<PlayerInventory>();
+  DataPlayer::GetModule<PlayerCharacter>();
+  DataPlayer::GetModule<PlayerShop>();
+  DataPlayer::GetModule<PlayerDailyReward>();
+  DataPlayer::GetModule<PlayerGacha>();
+  DataPlayer::GetModule<PlayerAds>();
+  DataPlayer::GetModule<PlayerRecruitHero>();
+  DataPlayer::GetModule<PlayerCampaign>();
+  DataPlayer::GetModule<PlayerDailyQuest>();
+  DataPlayer::GetModule<PlayerTime>();
+  DataPlayer::GetModule<PlayerSetting>();
+  DataPlayer::GetModule<PlayerTutorial>();
+}
+
+}  // namespace
 
 void UtilityManager::Describe(Fields<UtilityManager>& fields) {
   fields.Optional("registersServices", &UtilityManager::registersServices);
@@ -28,8 +61,7 @@ void UtilityManager::OnCreate() {
     services.Register(Localization::Current());
   }
   PublisherService::Register();
-  // A new wallet announces its first balances, and a listener must not ask for it while it is half built.
-  DataPlayer::GetModule<PlayerMoney>();
+  LoadEveryModule();
 }
 
 void UtilityManager::OnUpdate() { Runtime::Get<GlobalUpdateSystem>().OnUpdate(Time::Delta()); }

@@ -6,14 +6,20 @@ namespace mergehold {
 
 namespace {
 
-/// Copies a stored value to the first free key of "KEY_DAMAGED_1", "KEY_DAMAGED_2"… and answers that key.
-/// Some modules write nothing for a while, so the same value may come here on every launch.
-std::string SetAside(std::string_view key, const Preferences::Value& value) {
+/// Moves a stored value to the first free key of "KEY_DAMAGED_1", "KEY_DAMAGED_2"… and answers that key. The
+/// key itself is then free, so that the next launch starts that part afresh without a word, as this one did
+/// after the player was told. Copy and removal commit together. A save of an earlier version may hold the
+/// copy already, since it left the damaged value in place.
+std::string SetAside(const std::string& key, const Preferences::Value& value) {
+  std::string aside;
   for (int copy = 1;; ++copy) {
-    std::string aside = fmt::format("{}_DAMAGED_{}", key, copy);
+    aside = fmt::format("{}_DAMAGED_{}", key, copy);
     if (!Prefs().Has(aside)) Prefs().Set(aside, value);
-    if (Prefs().All().at(aside) == value) return aside;
+    if (Prefs().All().at(aside) == value) break;
   }
+  Prefs().Delete(key);
+  Prefs().NoteSetAside({.key = key, .copy = aside});
+  return aside;
 }
 
 }  // namespace
@@ -30,8 +36,9 @@ bool DataPlayer::ReadRecord(std::string_view key, const std::function<void(const
     read(document.Root());
     return true;
   } catch (const DataError& error) {
+    const Preferences::Value value = stored->second;
     Log::Warning("A saved record is damaged and starts afresh; the old one is kept as {}. {}",
-                 SetAside(key, stored->second), error.what());
+                 SetAside(std::string(key), value), error.what());
     return false;
   }
 }
