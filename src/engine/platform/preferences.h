@@ -56,6 +56,10 @@ class Preferences {
 
   /// `SaveProblem::None` while every write reaches the disk.
   SaveProblem Problem() const { return problem_; }
+  /// What would keep a write from reaching the disk now, asked before an action that cannot be taken back.
+  /// A file is asked with a small write of its own, apart from the step's changes, so that a disk that filled
+  /// after the last commit is found before the action rather than after it; a failure becomes `Problem()`.
+  virtual SaveProblem ProblemNow() { return problem_; }
   /// Raised when the problem changes, also when it ends.
   Signal<SaveProblem> problemChanged;
 

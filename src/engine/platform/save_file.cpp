@@ -294,7 +294,12 @@ void SaveFile::SetAside(std::string_view reason) {
 
 bool SaveFile::Commit() {
   try {
-    if (!changed_.empty()) WriteChanges();
+    // After a failed `ProblemNow` there may be nothing to write, but the problem ends only with a write.
+    if (!changed_.empty()) {
+      WriteChanges();
+    } else if (Problem() != SaveProblem::None) {
+      WriteNothing();
+    }
   } catch (const SqliteError& error) {
     // SQLite has rolled some failures back by itself, and then refuses this.
     sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -308,6 +313,31 @@ bool SaveFile::Commit() {
   SetProblem(SaveProblem::None);
   if (std::exchange(checkpointDue_, false)) Checkpoint();
   return true;
+}
+
+SaveProblem SaveFile::ProblemNow() {
+  if (Problem() != SaveProblem::None) return Problem();
+  try {
+    WriteNothing();
+  } catch (const SqliteError& error) {
+    Log::Error("Cannot save to {}: {}. Trying again.", file_.string(), PlainReason(error, file_));
+    SetProblem(ProblemOf(error));
+    return Problem();
+  }
+  std::error_code unknown;
+  if (const fs::space_info room = fs::space(fs::absolute(file_).parent_path(), unknown);
+      !unknown && room.available < kRoomForAnAction) {
+    Log::Warning("Only {} bytes are free beside {}; an action that cannot be taken back waits for more",
+                 room.available, file_.string());
+    return SaveProblem::DiskFull;
+  }
+  return SaveProblem::None;
+}
+
+void SaveFile::WriteNothing() {
+  // Setting the version writes its page anew, even to the same value: the log grows by a page, or reuses one
+  // after a checkpoint, as the next commit would.
+  Execute(database_.get(), fmt::format("PRAGMA user_version={}", kVersion));
 }
 
 void SaveFile::Checkpoint() {

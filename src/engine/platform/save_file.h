@@ -35,6 +35,11 @@ class SaveFile final : public Preferences, public Tracked {
   /// wait for the next call.
   bool Commit();
 
+  /// Also counts a disk with less room than `kRoomForAnAction` as full, without making it `Problem()`: a
+  /// write of one page can still fit where the log reuses its room, and what the action brings may not.
+  SaveProblem ProblemNow() override;
+  static constexpr uintmax_t kRoomForAnAction = 256 * 1024;
+
  private:
   struct Closer {
     void operator()(sqlite3* database) const;
@@ -47,6 +52,8 @@ class SaveFile final : public Preferences, public Tracked {
   void LeaveUntouched();
   void SetAside(std::string_view reason);
   void WriteChanges();
+  /// A write that changes nothing, to learn whether the disk takes one. Throws as a commit would.
+  void WriteNothing();
   void Checkpoint();
 
   std::filesystem::path file_;

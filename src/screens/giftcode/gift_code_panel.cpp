@@ -6,6 +6,7 @@
 #include "screens/giftcode/gift_code_reward.h"
 #include "screens/popups/notifications.h"
 #include "screens/popups/reward_toast.h"
+#include "screens/popups/save_guard.h"
 
 namespace mergehold::inline GiftCode {
 namespace {
@@ -36,7 +37,8 @@ void UIModuleGiftCode::AddListeners() {
 
 void UIModuleGiftCode::OnClickBtn() {
   const std::string& code = inputField->GetText();
-  if (!CheckGiftCode(code)) return;
+  // The server spends the code as it answers, so what it grants must be able to reach the save.
+  if (!CheckGiftCode(code) || !SaveCanHoldIt()) return;
   GiftCodeHttpClient::ClaimGiftCode(
       code, [input = inputField](const HttpResponse* response) { OnClaimGiftCode(response, input); });
 }

@@ -4,24 +4,9 @@
 #include "engine/ui/text.h"
 #include "framework/localization/localization.h"
 #include "game/config/r.h"
+#include "screens/popups/save_guard.h"
 
 namespace mergehold {
-namespace {
-
-R::Key ReasonOf(SaveProblem problem) {
-  switch (problem) {
-    case SaveProblem::DiskFull:
-      return R::popup::save_disk_full;
-    case SaveProblem::NotPermitted:
-      return R::popup::save_not_permitted;
-    case SaveProblem::None:
-    case SaveProblem::DiskFault:
-      break;
-  }
-  return R::popup::save_disk_fault;
-}
-
-}  // namespace
 
 void UISaveNotice::Describe(Fields<UISaveNotice>& fields) {
   fields.Required("notice", &UISaveNotice::notice);
@@ -48,7 +33,7 @@ void UISaveNotice::Follow(SaveProblem problem) {
 
 void UISaveNotice::Localize() {
   if (problem_ == SaveProblem::None) return;
-  reasonText->SetText(ReasonOf(problem_)());
+  reasonText->SetText(SaveProblemReason(problem_)());
   adviceText->SetText(R::popup::save_keeps_trying());
 }
 

@@ -3,6 +3,7 @@
 #include "game/config/load_resource_controller.h"
 #include "game/config/r.h"
 #include "game/config/shop_tables.h"
+#include "screens/popups/save_guard.h"
 
 namespace mergehold {
 namespace {
@@ -33,6 +34,8 @@ void IAPManager::OnInitializeFailed(const std::string& reason) {
 }
 
 void IAPManager::Buy(std::string id, std::function<void()> callBack) {
+  // A store takes the money at once, and what it bought must be able to reach the save.
+  if (!SaveCanHoldIt()) return;
   nameIDproduct_ = std::move(id);
   callBack_ = std::move(callBack);
   if (!initialized_) return Log::Info("BuyProductID FAIL. Not initialized.");

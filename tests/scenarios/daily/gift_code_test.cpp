@@ -7,6 +7,7 @@
 #include "scenarios/daily/menu_test.h"
 #include "screens/giftcode/gift_code_client.h"
 #include "support/loopback_server.h"
+#include "support/small_disk.h"
 
 namespace mergehold {
 namespace {
@@ -20,7 +21,8 @@ std::string CoinsAnd(std::string_view more = {}) {
 
 class GiftCodeTest : public MenuTest {
  protected:
-  GiftCodeTest() {
+  explicit GiftCodeTest(std::filesystem::path saveFile = {}) {
+    if (!saveFile.empty()) options.saveFile = std::move(saveFile);
     options.giftCodeHost = fmt::format("127.0.0.1:{}", server_.Port());
     Start();
     Tap("free_gift");
@@ -172,6 +174,43 @@ TEST_F(GiftCodeTest, AServerThatHangsLeavesTheGamePlayableAndTheCodeInTheField) 
   Tap("free_gift");
   Until(60, "Server not response");
   EXPECT_EQ(Field().GetText(), "SLOW");
+}
+
+/// A base of its own, so that the disk is there before the game starts on it and goes after it has quit.
+struct OnASmallDisk {
+  static constexpr size_t kKilobytes = 1024;
+  SmallDisk disk{kKilobytes};
+};
+
+class GiftCodeOnAFullDisk : public OnASmallDisk, public GiftCodeTest {
+ protected:
+  GiftCodeOnAFullDisk() : GiftCodeTest(disk.Path() / "save.db") {}
+
+  void SetUp() override {
+    if (!disk.Reason().empty()) GTEST_SKIP() << disk.Reason();
+  }
+};
+
+TEST_F(GiftCodeOnAFullDisk, NoCodeIsSpentUntilTheSaveCanHoldWhatItBrings) {
+  const Holdings before = Owned();
+  disk.Fill();
+  Release();
+  Send("FULL");
+  Until(5, "Can't save: the disk is full");
+  log.Take(LogLevel::Error);
+  Wait(2);
+  EXPECT_TRUE(Forms().empty());
+  EXPECT_EQ(Owned(), before);
+  EXPECT_EQ(Field().GetText(), "FULL");
+
+  // Room comes back: the next step's write succeeds, and the code goes out.
+  disk.Free();
+  Step(2);
+  Click("on_click_btn");
+  DismissRewards({&kCoins, 1});
+  EXPECT_EQ(Forms().size(), 1);
+  Restart();
+  EXPECT_EQ(Owned(), Plus(before, {&kCoins, 1}));
 }
 
 TEST_F(GiftCodeTest, AHostWithoutAPortGetsTheDefaultOne) {

@@ -8,6 +8,7 @@
 #include "game/player/player_shop.h"
 #include "screens/services/iap_manager.h"
 #include "standins/test_analytics.h"
+#include "support/failing_disk.h"
 #include "support/menu_tab_test.h"
 #include "support/shell.h"
 
@@ -196,6 +197,29 @@ TEST_F(Shop, APurchaseWithoutItsRequestWaitsAndIsNotChargedAgain) {
   Press("close_rewards");
   Press("raw_pack_shop/pack_2/purchase_btn");
   EXPECT_TRUE(CanReach("buy_btn"));
+}
+
+/// A base of its own, so that it outlives the game, which closes its save only when the test ends.
+struct OnAFailingDisk {
+  FailingDisk disk;
+};
+
+class ShopOnAFailingDisk : public OnAFailingDisk, public Shop {};
+
+TEST_F(ShopOnAFailingDisk, NoPurchaseBeginsWhileNothingIsSaved) {
+  disk.Fail(FailingDisk::Fault::Full);
+  PressOnShelf("raw_pack_shop/pack_2/purchase_btn");
+  Expect("Can't save: the disk is full");
+  EXPECT_FALSE(CanReach("buy_btn"));
+  log.Take(LogLevel::Error);
+
+  // The next write that succeeds lets it begin.
+  disk.Heal();
+  Wait(1.1f);
+  PressOnShelf("raw_pack_shop/pack_2/purchase_btn");
+  Press("buy_btn");
+  Press("close_rewards");
+  EXPECT_EQ(Spent(), -GemsIn(2));
 }
 
 TEST_F(Shop, TheFreePackIsHadForVideosUntilItsStockEnds) {

@@ -1,0 +1,50 @@
+#include "support/small_disk.h"
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace mergehold {
+namespace {
+
+constexpr const char* kFiller = "filler";
+
+}  // namespace
+
+SmallDisk::SmallDisk(size_t kilobytes) {
+  // Private, so that neither the mount nor a test that dies with it reaches the rest of the machine.
+  if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+    reason_ = fmt::format("no mount namespace of its own: {}", std::strerror(errno));
+    return;
+  }
+  const std::string size = fmt::format("size={}k", kilobytes);
+  if (mount("tmpfs", Path().c_str(), "tmpfs", 0, size.c_str()) != 0) {
+    reason_ = fmt::format("cannot mount a tmpfs: {}", std::strerror(errno));
+  }
+}
+
+SmallDisk::~SmallDisk() {
+  if (reason_.empty()) umount2(Path().c_str(), MNT_DETACH);
+}
+
+void SmallDisk::Fill() {
+  const int file = open((Path() / kFiller).c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+  if (file < 0) throw std::system_error(errno, std::generic_category(), "the filler");
+  const std::vector<char> block(4096, 'x');
+  // Block by block, and then byte by byte into the last one.
+  for (size_t amount = block.size(); amount > 0; amount /= 2) {
+    while (write(file, block.data(), amount) == static_cast<ssize_t>(amount)) {
+    }
+  }
+  close(file);
+}
+
+void SmallDisk::Free() { std::filesystem::remove(Path() / kFiller); }
+
+}  // namespace mergehold

@@ -1,0 +1,34 @@
+// A real file system of a few hundred kilobytes, for tests of a disk that fills up.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "playtest/temporary_folder.h"
+
+namespace mergehold {
+
+/// A tmpfs mounted on a fresh folder, seen only by the calling thread, which gets a mount namespace of its
+/// own. Mounting takes root; `Reason()` says why there is none otherwise, for the test to skip.
+class SmallDisk {
+ public:
+  explicit SmallDisk(size_t kilobytes);
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+  ~SmallDisk();
+
+  /// Empty once mounted.
+  const std::string& Reason() const { return reason_; }
+  const std::filesystem::path& Path() const { return folder_.Path(); }
+
+  /// Takes all the room that is left, with a file of its own.
+  void Fill();
+  /// Gives that room back.
+  void Free();
+
+ private:
+  TemporaryFolder folder_;
+  std::string reason_;
+};
+
+}  // namespace mergehold
