@@ -100,7 +100,7 @@ std::string PlainReason(const SqliteError& error, const fs::path& file) {
     case SaveProblem::NotPermitted:
       // SQLite makes its log beside the file, and tells a folder that refuses it by the file's name alone.
       if (const fs::path folder = fs::absolute(file).parent_path(); access(folder.c_str(), W_OK) != 0) {
-        return fmt::format("its folder {} may not be written", folder.string());
+        return fmt::format("its folder {} may not be written ({})", folder.string(), std::strerror(errno));
       }
       return error.code == SQLITE_CANTOPEN ? fmt::format("the file cannot be opened ({})", system)
                                            : fmt::format("the file may not be written ({})", system);
