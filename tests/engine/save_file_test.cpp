@@ -22,7 +22,7 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-/// Makes every write beyond that size of file fail, as on a full disk.
+/// Makes every write beyond that size of file fail with EFBIG.
 class DiskLimit {
  public:
   explicit DiskLimit(rlim_t bytes) {
@@ -106,8 +106,27 @@ class SaveFileTest : public EngineTest {
     EXPECT_TRUE(WIFSIGNALED(status));
   }
 
+  /// Leaves a save whose last commit is still in its log, as a game killed while playing does.
+  void KillAfterACommit() {
+    KillWhilePlaying({}, [&](auto ready) {
+      SaveFile::Provide(file).SetInt("coins", 5);
+      Step();
+      ready();
+      pause();
+    });
+    ASSERT_GT(fs::file_size(log_), 32u) << "the commit is in the log";
+  }
+
+  /// The whole-file set-asides of the save as the player is told of them.
+  static std::vector<SetAsidePart> Told(const std::vector<std::string>& copies) {
+    std::vector<SetAsidePart> parts;
+    for (const std::string& copy : copies) parts.push_back({"", copy});
+    return parts;
+  }
+
   TemporaryFolder folder;
   const fs::path file = folder.Path() / "new folder/save.db";
+  const std::string log_ = file.string() + "-wal";
 };
 
 TEST_F(SaveFileTest, KeepsValuesAndTheirKindsForTheNextRun) {
@@ -165,9 +184,10 @@ TEST_F(SaveFileTest, AFailedCommitIsLoggedOnceAndTriedAgain) {
     {
       const DiskLimit full(limit);
       Step(3);
-      EXPECT_EQ(save.Problem(), SaveProblem::DiskFull);
+      EXPECT_EQ(save.Problem(), SaveProblem::FileTooLarge);
     }
-    EXPECT_THAT(log.Take(LogLevel::Error), testing::ElementsAre(HasSubstr("the disk is full. Trying again")));
+    EXPECT_THAT(log.Take(LogLevel::Error),
+                testing::ElementsAre(HasSubstr("the largest size that this system allows. Trying again")));
     Step();
     EXPECT_EQ(save.Problem(), SaveProblem::None);
     BeginRun();
@@ -175,6 +195,23 @@ TEST_F(SaveFileTest, AFailedCommitIsLoggedOnceAndTriedAgain) {
     EXPECT_EQ(reopened.GetInt("paid"), paid);
     EXPECT_TRUE(reopened.GetString("goods") == Goods(paid));
   }
+}
+
+TEST_F(SaveFileTest, AGameUnderALimitOfFileSizeGoesOnAndSaysSo) {
+  // Without the game's say, the system ends a process that writes beyond its limit.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit limit{16'384, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    SaveFile& save = SaveFile::Provide(file);
+    Buy(save);
+    Step();
+    _exit(save.Problem() == SaveProblem::FileTooLarge ? 0 : 2);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 TEST_F(SaveFileTest, SaysWhyItCannotSaveUntilItCanAgain) {
@@ -204,7 +241,7 @@ TEST_F(SaveFileTest, SaysWhyItCannotSaveUntilItCanAgain) {
     disk.Heal();
     Step();
     EXPECT_EQ(told, (std::vector<SaveProblem>{problem, SaveProblem::None}));
-    EXPECT_TRUE(log.Has(LogLevel::Info, "Saving works again"));
+    EXPECT_THAT(log.Take(LogLevel::Info), testing::Contains(HasSubstr("Saving works again")));
     BeginRun();
     EXPECT_EQ(SaveFile(file).GetInt("paid"), paid);
   }
@@ -228,7 +265,7 @@ TEST_F(SaveFileTest, AStartOnADiskThatTakesNoWritesSaysWhyInPlainWordsAndLeavesT
   FailingDisk disk;
   for (const auto& [fault, reason] :
        {std::pair{FailingDisk::Fault::Full, "the disk is full"},
-        {FailingDisk::Fault::ReadOnly, "the file may not be written (Permission denied)"}}) {
+        {FailingDisk::Fault::ReadOnly, "the file may not be written (Read-only file system)"}}) {
     disk.Fail(fault);
     EXPECT_THAT([&] { SaveFile save(file); },
                 ThrowsMessage<SaveError>(AllOf(HasSubstr(file.string()), HasSubstr(reason))));
@@ -246,8 +283,10 @@ TEST_F(SaveFileTest, PausingLeavesEverythingInTheMainFile) {
 TEST_F(SaveFileTest, SetsAsideWhatIsNoDatabaseAndOverwritesNothing) {
   for (const std::string ending : {".damaged", ".damaged-2"}) {
     WriteTextFile(file, "a letter, not a database" + ending);
-    EXPECT_TRUE(SaveFile(file).All().empty());
+    const SaveFile save(file);
+    EXPECT_TRUE(save.All().empty());
     EXPECT_TRUE(log.Has(LogLevel::Warning, file.string() + ending));
+    EXPECT_EQ(save.SetAsideParts(), Told({file.string() + ending}));
   }
   EXPECT_EQ(ReadTextFile(file.string() + ".damaged"), "a letter, not a database.damaged");
 }
@@ -348,6 +387,111 @@ TEST_F(SaveFileTest, LeavesAnotherProgramsDatabaseAsItWas) {
                 ThrowsMessage<SaveError>(AllOf(HasSubstr(file.string()), HasSubstr("left as it is"))));
     EXPECT_TRUE(FilesIn(file.parent_path()) == before);
   }
+}
+
+TEST_F(SaveFileTest, LeavesASaveOfALaterFileFormatAsItWas) {
+  for (const auto& [byte, operation] : {std::pair{18, "write"}, {19, "read"}}) {
+    SCOPED_TRACE(byte);
+    fs::remove_all(file.parent_path());
+    SaveFile(file).SetInt("coins", 3);
+    std::string bytes = ReadTextFile(file);
+    bytes[byte] = 3;
+    WriteTextFile(file, bytes);
+    EXPECT_THAT([&] { SaveFile save(file); },
+                ThrowsMessage<SaveError>(HasSubstr(
+                    fmt::format("{} is of a file format that this game cannot {}; it is left as it is",
+                                file.string(), operation))));
+    EXPECT_TRUE(FilesIn(file.parent_path()) == (std::map<std::string, std::string>{{"save.db", bytes}}));
+  }
+}
+
+TEST_F(SaveFileTest, KeepsTheLogBesideAnEmptyOrMissingFile) {
+  const struct {
+    const char* state;
+    const char* file;  ///< The bytes of the file, or null where there is none.
+    std::function<std::string(const std::string&)> log;  ///< Of the game's log.
+    std::vector<std::string> kept;                       ///< The endings of the copies, told first.
+  } cases[] = {
+      {"an emptied file", "", [](auto& log) { return log; }, {".damaged", ".damaged-wal"}},
+      {"a missing file", nullptr, [](auto& log) { return log; }, {".damaged-wal"}},
+      {"a missing file with a log that is none",
+       nullptr,
+       [](auto&) { return std::string("notes"); },
+       {".damaged-wal"}},
+      // Neither holds a commit.
+      {"an empty log", "", [](auto&) { return std::string(); }, {}},
+      {"a log of only a header", "", [](auto& log) { return log.substr(0, 32); }, {}},
+  };
+  for (const auto& [state, bytes, makeLog, kept] : cases) {
+    SCOPED_TRACE(state);
+    fs::remove_all(file.parent_path());
+    KillAfterACommit();
+    const std::string gameLog = makeLog(ReadTextFile(log_));
+    WriteTextFile(log_, gameLog);
+    fs::remove(file);
+    if (bytes) WriteTextFile(file, bytes);
+
+    SaveFile save(file);
+    EXPECT_TRUE(save.All().empty());
+    std::vector<std::string> told;
+    if (!kept.empty()) told.push_back(file.string() + kept.front());
+    EXPECT_EQ(save.SetAsideParts(), Told(told));
+    std::map<std::string, std::string> files = {{"save.db", ""}};
+    for (const std::string& ending : kept) {
+      files.emplace("save.db" + ending, ending.ends_with("-wal") ? gameLog : bytes);
+    }
+    save.SetInt("coins", 1);
+    ASSERT_TRUE(save.Commit());
+    auto after = FilesIn(file.parent_path());
+    after["save.db"] = "";
+    after.erase("save.db-wal");
+    EXPECT_TRUE(after == files);
+    if (!kept.empty()) {
+      EXPECT_TRUE(log.Has(LogLevel::Warning, "set aside as " + told.front()));
+    }
+    log.Take(LogLevel::Warning);
+  }
+}
+
+TEST_F(SaveFileTest, AKillBetweenTheTwoRenamesOfASetAsideLosesNothing) {
+  SaveFile(file).SetInt("coins", 3);
+  const std::string sound = ReadTextFile(file);
+  KillAfterACommit();
+  const std::string gameLog = ReadTextFile(log_);
+  const std::string damaged = "a letter, not a database";
+  const fs::path aside = file.string() + ".damaged";
+  const fs::path secondAside = file.string() + ".damaged-2";
+
+  // The log has gone, the file not yet: the file alone is read, or set aside under a name free for both.
+  for (const std::string& left : {sound, damaged}) {
+    fs::remove_all(file.parent_path());
+    fs::create_directories(file.parent_path());
+    WriteTextFile(aside.string() + "-wal", gameLog);
+    WriteTextFile(file, left);
+    const bool readable = left == sound;
+    {
+      const SaveFile save(file);
+      EXPECT_EQ(save.GetInt("coins"), readable ? 3 : 0);
+      EXPECT_EQ(save.SetAsideParts(),
+                Told(readable ? std::vector<std::string>{} : std::vector<std::string>{secondAside.string()}));
+    }
+    EXPECT_EQ(ReadTextFile(aside.string() + "-wal"), gameLog);
+    EXPECT_FALSE(fs::exists(aside));
+    if (!readable) {
+      EXPECT_EQ(ReadTextFile(secondAside), damaged);
+    }
+    log.Take(LogLevel::Warning);
+  }
+
+  // The file has gone, its log not yet.
+  fs::remove_all(file.parent_path());
+  fs::create_directories(file.parent_path());
+  WriteTextFile(aside, sound);
+  WriteTextFile(log_, gameLog);
+  EXPECT_EQ(SaveFile(file).SetAsideParts(), Told({secondAside.string() + "-wal"}));
+  EXPECT_EQ(ReadTextFile(aside), sound);
+  EXPECT_EQ(ReadTextFile(secondAside.string() + "-wal"), gameLog);
+  log.Take(LogLevel::Warning);
 }
 
 TEST_F(SaveFileTest, TakesAnEmptyFileOrAnUnstampedSaveAsItsOwn) {

@@ -129,6 +129,16 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
   return result;
 }
 
+// access(2) of a file for writing fails on such a file system, whoever asks.
+int Access(sqlite3_vfs*, const char* name, int flags, int* result) {
+  if (state.fault == FailingDisk::Fault::ReadOnly && flags == SQLITE_ACCESS_READWRITE) {
+    state.lastError = errno = EROFS;
+    *result = 0;
+    return SQLITE_OK;
+  }
+  return state.system->xAccess(state.system, name, flags, result);
+}
+
 int LastError(sqlite3_vfs*, int length, char* text) {
   if (state.lastError != 0) return state.lastError;
   return state.system->xGetLastError(state.system, length, text);
@@ -145,6 +155,7 @@ FailingDisk::FailingDisk() {
   // Room for the system's file after our own.
   state.vfs.szOsFile = static_cast<int>(sizeof(File)) + state.system->szOsFile;
   state.vfs.xOpen = Open;
+  state.vfs.xAccess = Access;
   state.vfs.xGetLastError = LastError;
   sqlite3_vfs_register(&state.vfs, 1);
 }

@@ -18,6 +18,7 @@ namespace mergehold {
 enum class SaveProblem {
   None,
   DiskFull,
+  FileTooLarge,  ///< The file has reached the largest size that the system allows a file, or this process.
   NotPermitted,  ///< The file or its folder may not be written.
   DiskFault,     ///< Any other failure of the disk or of the file.
 };

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <fstream>
+#include <optional>
 
 #include <sqlite3.h>
 #include <unistd.h>
@@ -21,8 +24,8 @@ constexpr int64_t kVersion = 1;
 
 /// The `errno` of the last failed call on the file or its log. SQLite passes it on for few failures only.
 int LastSystemError(sqlite3* database) {
-  if (const int error = sqlite3_system_errno(database)) return error;
-  // The log first, since a commit writes there.
+  // The log first, since a commit writes there. The connection's own errno comes last: SQLite never clears
+  // it, so it may be that of an earlier failure.
   for (int operation : {SQLITE_FCNTL_JOURNAL_POINTER, SQLITE_FCNTL_FILE_POINTER}) {
     sqlite3_file* file = nullptr;
     int error = 0;
@@ -31,7 +34,20 @@ int LastSystemError(sqlite3* database) {
       return error;
     }
   }
-  return 0;
+  return sqlite3_system_errno(database);
+}
+
+/// Why the system lets the file be opened for reading only, as an `errno`, or 0 when it does not say. It is
+/// asked through SQLite's file layer, which opened the file.
+int WhyReadOnly(sqlite3* database, const fs::path& file) {
+  sqlite3_vfs* layer = nullptr;
+  int writable = 1;
+  if (sqlite3_file_control(database, "main", SQLITE_FCNTL_VFS_POINTER, &layer) != SQLITE_OK || !layer ||
+      layer->xAccess(layer, file.c_str(), SQLITE_ACCESS_READWRITE, &writable) != SQLITE_OK || writable) {
+    return 0;
+  }
+  // The system's layer answers with the `errno` of its access(2), such as EROFS for a read-only file system.
+  return layer->xGetLastError(layer, 0, nullptr);
 }
 
 struct SqliteError : std::runtime_error {
@@ -61,8 +77,9 @@ SaveProblem ProblemOf(const SqliteError& error) {
   switch (error.systemError) {
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
       return SaveProblem::DiskFull;
+    case EFBIG:
+      return SaveProblem::FileTooLarge;
     case EACCES:
     case EPERM:
     case EROFS:
@@ -78,10 +95,12 @@ std::string PlainReason(const SqliteError& error, const fs::path& file) {
   switch (ProblemOf(error)) {
     case SaveProblem::DiskFull:
       return "the disk is full";
+    case SaveProblem::FileTooLarge:
+      return "the file has reached the largest size that this system allows";
     case SaveProblem::NotPermitted:
       // SQLite makes its log beside the file, and tells a folder that refuses it by the file's name alone.
       if (const fs::path folder = fs::absolute(file).parent_path(); access(folder.c_str(), W_OK) != 0) {
-        return fmt::format("its folder {} may not be written", folder.string());
+        return fmt::format("its folder {} may not be written ({})", folder.string(), std::strerror(errno));
       }
       return error.code == SQLITE_CANTOPEN ? fmt::format("the file cannot be opened ({})", system)
                                            : fmt::format("the file may not be written ({})", system);
@@ -97,6 +116,42 @@ void Execute(sqlite3* database, const std::string& sql) { Execute(database, sql.
 
 /// SQLite's log beside the file, which holds the commits since the last checkpoint.
 fs::path LogFile(const fs::path& file) { return file.string() + "-wal"; }
+
+bool Exists(const fs::path& path) {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(path, ignored));
+}
+
+/// Whether the file holds more than the header of a log without commits, or is no log at all. SQLite
+/// deletes the log of a file without pages, whatever it holds, at the first read.
+bool LogHoldsAnything(const fs::path& log) {
+  // A log's header is 32 bytes long and begins with one of two magic numbers, which differ in the last bit.
+  constexpr size_t kHeader = 32;
+  constexpr uint32_t kMagic = 0x377f0682;
+  std::error_code error;
+  const uintmax_t size = fs::file_size(log, error);
+  if (error || size == 0) return false;
+  if (size != kHeader) return true;
+  unsigned char magic[4] = {};
+  std::ifstream(log, std::ios::binary).read(reinterpret_cast<char*>(magic), sizeof magic);
+  const uint32_t read =
+      uint32_t{magic[0]} << 24 | uint32_t{magic[1]} << 16 | uint32_t{magic[2]} << 8 | magic[3];
+  return (read & ~1u) != kMagic;
+}
+
+/// Why the file, a database of a later file format, may not be read or written here, or nothing. SQLite
+/// takes a file that it may not write for one that it may not write into for lack of permission.
+std::optional<std::string_view> LaterFormat(const fs::path& file) {
+  // The header begins with this text; bytes 18 and 19 are the versions of the format needed to write and to
+  // read the file, 1 or 2 so far.
+  constexpr std::string_view kHeader("SQLite format 3\0", 16);
+  char header[20] = {};
+  std::ifstream(file, std::ios::binary).read(header, sizeof header);
+  if (std::string_view(header, kHeader.size()) != kHeader) return std::nullopt;
+  if (static_cast<unsigned char>(header[19]) > 2) return "read";
+  if (static_cast<unsigned char>(header[18]) > 2) return "write";
+  return std::nullopt;
+}
 
 class Statement {
  public:
@@ -190,6 +245,12 @@ SaveFile::SaveFile(fs::path file) : file_(std::move(file)) {
   fs::create_directories(file_.parent_path(), ignored);
   try {
     try {
+      // SQLite would delete the log beside a file without pages.
+      if (std::error_code error;
+          (!Exists(file_) || fs::file_size(file_, error) == 0) && LogHoldsAnything(LogFile(file_))) {
+        logFound_ = true;
+        SetAside(Exists(file_) ? "it is empty, but its log is not" : "it is missing, but its log is there");
+      }
       Open();
     } catch (const SqliteError& error) {
       if (error.code != SQLITE_NOTADB && error.code != SQLITE_CORRUPT) throw;
@@ -211,6 +272,9 @@ SaveFile::~SaveFile() {
 }
 
 SaveFile& SaveFile::Provide(const fs::path& file) {
+  // A write beyond the process's limit of file size would end the game by this signal. Ignored, it fails
+  // with EFBIG, which is reported and tried again like any failed write.
+  std::signal(SIGXFSZ, SIG_IGN);
   const auto shared = std::make_shared<SaveFile>(file);
   Runtime::Provide<Preferences>(shared);
   SaveFile* save = shared.get();
@@ -224,13 +288,20 @@ void SaveFile::Open() {
   // A folder that cannot be looked into is reported by opening.
   std::error_code ignored;
   logFound_ = fs::exists(LogFile(file_), ignored);
+  if (const auto operation = LaterFormat(file_)) {
+    throw SaveError(
+        fmt::format("the save file {} is of a file format that this game cannot {}; it is left as it is",
+                    file_.string(), *operation));
+  }
   sqlite3* database = nullptr;
   const int opened = sqlite3_open(fs::absolute(file_).c_str(), &database);
   database_.reset(database);
   if (opened != SQLITE_OK) throw SqliteError(database);
   // SQLite opens a file that it may not write for reading. Its log could then not be read either, and the
   // first read would fail with an error that says nothing of the cause.
-  if (sqlite3_db_readonly(database, "main") == 1) throw SqliteError(SQLITE_READONLY, "read-only", EACCES);
+  if (sqlite3_db_readonly(database, "main") == 1) {
+    throw SqliteError(SQLITE_READONLY, "it opens for reading only", WhyReadOnly(database, file_));
+  }
 
   // Until the file has proved to be a sound save, closing it must not copy its log into it. The exclusive
   // lock keeps a second game out, and ends with the process however that ends. In WAL mode it is taken at the
@@ -279,17 +350,27 @@ void SaveFile::LeaveUntouched() {
 
 void SaveFile::SetAside(std::string_view reason) {
   LeaveUntouched();
+  // The file and its log keep their pairing under the new name, so it must be free for both.
   std::string aside = file_.string() + ".damaged";
-  for (int copy = 2; fs::exists(aside); ++copy) aside = fmt::format("{}.damaged-{}", file_.string(), copy);
-  std::error_code error;
-  fs::rename(file_, aside, error);
-  if (error) {
-    throw SaveError(
-        fmt::format("cannot set aside the damaged save file {}: {}", file_.string(), error.message()));
+  for (int copy = 2; Exists(aside) || Exists(LogFile(aside)); ++copy) {
+    aside = fmt::format("{}.damaged-{}", file_.string(), copy);
   }
+  // The log goes first. A start after a kill between the two finds either the file alone, which it reads as
+  // it is or sets aside again, or nothing at all, and loses neither.
+  const auto move = [&](const fs::path& from, const fs::path& to) {
+    std::error_code error;
+    if (fs::rename(from, to, error); error) {
+      throw SaveError(
+          fmt::format("cannot set aside the unreadable save file {}: {}", from.string(), error.message()));
+    }
+  };
   // A log left beside the new file would be replayed into it.
-  if (logFound_) fs::rename(LogFile(file_), LogFile(aside), error);
-  Log::Warning("The save file cannot be read ({}) and was set aside as {}", reason, aside);
+  if (logFound_ && Exists(LogFile(file_))) move(LogFile(file_), LogFile(aside));
+  const bool withFile = Exists(file_);
+  if (withFile) move(file_, aside);
+  const std::string copy = withFile ? aside : LogFile(aside).string();
+  Log::Warning("The save file cannot be read ({}) and was set aside as {}", reason, copy);
+  NoteSetAside({"", copy});
 }
 
 bool SaveFile::Commit() {

@@ -190,6 +190,7 @@ inline constexpr Key describe_20{"money", "describe_20"};
 
 namespace popup {
 inline constexpr Key save_disk_full{"popup", "save_disk_full"};
+inline constexpr Key save_file_too_large{"popup", "save_file_too_large"};
 inline constexpr Key save_not_permitted{"popup", "save_not_permitted"};
 inline constexpr Key save_disk_fault{"popup", "save_disk_fault"};
 inline constexpr Key save_keeps_trying{"popup", "save_keeps_trying"};

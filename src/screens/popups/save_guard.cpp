@@ -8,6 +8,8 @@ R::Key SaveProblemReason(SaveProblem problem) {
   switch (problem) {
     case SaveProblem::DiskFull:
       return R::popup::save_disk_full;
+    case SaveProblem::FileTooLarge:
+      return R::popup::save_file_too_large;
     case SaveProblem::NotPermitted:
       return R::popup::save_not_permitted;
     case SaveProblem::None:
