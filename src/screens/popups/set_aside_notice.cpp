@@ -1,0 +1,126 @@
+#include "screens/popups/set_aside_notice.h"
+
+#include "engine/assets/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "framework/localization/localization.h"
+#include "framework/ui/panel_controller.h"
+#include "framework/ui/ui_frame.h"
+#include "framework/ui/window_controller.h"
+#include "game/config/r.h"
+#include "screens/tutorial/tutorial_hooks.h"
+
+namespace mergehold {
+namespace {
+
+namespace text {
+constexpr R::Key whole_save{"popup", "set_aside_whole_save"};
+constexpr R::Key parts{"popup", "set_aside_parts"};
+constexpr R::Key afresh{"popup", "set_aside_afresh"};
+constexpr R::Key kept_as{"popup", "set_aside_kept_as"};
+}  // namespace text
+
+/// Each record in the words of the screens that show it; the wallet, the free draws and the like have no
+/// screen of their own and have words of the notice's.
+R::Key NameOf(std::string_view key) {
+  static constexpr std::pair<std::string_view, R::Key> kNames[] = {
+      {"RESOURCE_DATA", {"popup", "part_wallet"}},
+      {"INVENTORY_DATA", {"inventory", "inventory_title"}},
+      {"CHARACTER_DATA", {"inventory", "heroes"}},
+      {"SHOP_DATA", {"shop", "shop_title"}},
+      {"DAILY_REWARD_DATA", {"daily_reward", "daily_reward_title"}},
+      {"GACHA_DATA", {"popup", "part_free_draws"}},
+      {"ADS_DATA", {"popup", "part_videos"}},
+      {"RECRUIT_DATA", {"recruit", "recruit_title"}},
+      {"CAMPAIGN_DATA", {"popup", "part_campaign"}},
+      {"QUEST_DATA", {"quest", "daily_quest_title"}},
+      {"TIME_DATA", {"popup", "part_last_visit"}},
+      {"SETTING_DATA", {"setting", "setting_title"}},
+      {"TUTORIAL", {"popup", "part_tutorial"}},
+      {"UNCLAIMED_REWARDS", {"popup", "part_unclaimed"}},
+  };
+  for (const auto& [record, name] : kNames) {
+    if (record == key) return name;
+  }
+  return {};
+}
+
+/// A list reads the same in every language of the sheets with this between its items.
+constexpr std::string_view kBetweenItems = " · ";
+
+/// A panel, or a window that pops up, is over the scene's screens.
+bool ADialogIsUp() {
+  const Handle<UIFrame> frame = UIFrame::Instance();
+  if (!frame) return false;
+  for (const AUIScreenController* screen : frame->Object().GetAllInChildren<AUIScreenController>()) {
+    if (!screen->IsVisible()) continue;
+    if (dynamic_cast<const PanelControllerBase*>(screen)) return true;
+    const auto* window = dynamic_cast<const WindowControllerBase*>(screen);
+    if (window && window->IsPopup()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void UISetAsideNotice::Describe(Fields<UISetAsideNotice>& fields) {
+  fields.Required("notice", &UISetAsideNotice::notice);
+  fields.Required("places", &UISetAsideNotice::places);
+  fields.Required("titleText", &UISetAsideNotice::titleText);
+  fields.Required("bodyText", &UISetAsideNotice::bodyText);
+  fields.Required("closeBtn", &UISetAsideNotice::closeBtn);
+}
+
+void UISetAsideNotice::OnCreate() {
+  places_.Take(*notice, *places);
+  notice->SetActive(false);
+  closeBtn->clicked.Connect(this, &UISetAsideNotice::Close);
+  Prefs().partSetAside.Connect(this, &UISetAsideNotice::Add);
+  Localization::Current().CultureInfoChanged.Connect(this, &UISetAsideNotice::Localize);
+  Scenes::Current().switched.Connect(this, [this] { places_.MoveToTheScenesPlace(); });
+  places_.MoveToTheScenesPlace();
+  for (const SetAsidePart& part : Prefs().SetAsideParts()) Add(part);
+}
+
+void UISetAsideNotice::OnUpdate() {
+  if (!unread_.empty()) notice->SetActive(!ADialogIsUp());
+}
+
+void UISetAsideNotice::Add(const SetAsidePart& part) {
+  unread_.push_back(part);
+  Localize();
+  TutorialHooks::Current().Hold(true);
+}
+
+void UISetAsideNotice::Localize() {
+  if (unread_.empty()) return;
+  std::string names, copies, whole;
+  for (const SetAsidePart& part : unread_) {
+    if (part.key.empty()) {
+      whole = part.copy;
+      continue;
+    }
+    const R::Key name = NameOf(part.key);
+    for (auto [list, item] :
+         {std::pair{&names, name.key.empty() ? part.key : name()}, {&copies, part.copy}}) {
+      if (!list->empty()) *list += kBetweenItems;
+      *list += item;
+    }
+  }
+  // A new game has nothing of the old one to start afresh, whatever else was noted before.
+  if (!whole.empty()) {
+    titleText->SetText(text::whole_save());
+    bodyText->SetText(fmt::format(fmt::runtime(text::kept_as()), whole));
+    return;
+  }
+  titleText->SetText(text::parts());
+  bodyText->SetText(fmt::format(fmt::runtime(text::afresh()), names, copies));
+}
+
+void UISetAsideNotice::Close() {
+  unread_.clear();
+  notice->SetActive(false);
+  TutorialHooks::Current().Hold(false);
+}
+
+}  // namespace mergehold
