@@ -48,17 +48,24 @@ R::Key NameOf(std::string_view key) {
 /// A list reads the same in every language of the sheets with this between its items.
 constexpr std::string_view kBetweenItems = " · ";
 
-/// A panel, or a window that pops up, is over the scene's screens.
-bool ADialogIsUp() {
-  const Handle<UIFrame> frame = UIFrame::Instance();
-  if (!frame) return false;
-  for (const AUIScreenController* screen : frame->Object().GetAllInChildren<AUIScreenController>()) {
-    if (!screen->IsVisible()) continue;
+/// Whether `object`, or one of its descendants down to `depth` below it, is a panel or a window that pops up,
+/// and showing.
+bool HoldsADialog(const SceneObject& object, int depth) {
+  if (const auto* screen = object.Get<AUIScreenController>(); screen && screen->IsVisible()) {
     if (dynamic_cast<const PanelControllerBase*>(screen)) return true;
     const auto* window = dynamic_cast<const WindowControllerBase*>(screen);
     if (window && window->IsPopup()) return true;
   }
-  return false;
+  return depth > 0 && std::ranges::any_of(object.Children(),
+                                          [&](const auto& child) { return HoldsADialog(*child, depth - 1); });
+}
+
+/// A dialog is over the scene's screens. The frame's layers hold their screens, at most one group deep, so
+/// there is no need to look inside the screens, which would cost as much as the rest of a step.
+bool ADialogIsUp() {
+  constexpr int kScreenDepth = 3;  // The frame, a layer, a group of a priority, the screen.
+  const Handle<UIFrame> frame = UIFrame::Instance();
+  return frame && HoldsADialog(frame->Object(), kScreenDepth);
 }
 
 }  // namespace

@@ -37,7 +37,10 @@ inline std::vector<std::string> CoveredBy(const SceneObject& notice) {
     for (const SceneObject* up = &object; up; up = up->Parent()) {
       if (up == &notice) return;
     }
-    if (object.WorldBounds().Overlaps(area)) covered.push_back(object.Name());
+    const Bounds bounds = object.WorldBounds();
+    // A backdrop that closes its dialog on a tap anywhere is still there all round the notice.
+    const bool around = bounds.Union(area) == bounds;
+    if (bounds.Overlaps(area) && !around) covered.push_back(object.Name());
   };
   for (const auto& controls : {ClickableObjects(), DraggableObjects()}) {
     for (const SceneObject* control : controls) under(*control);

@@ -133,11 +133,17 @@ TEST_F(SaveNotice, LiesOverNoControlOrTitleOfTheMenusTheirDialogsOrTheBattle) {
     EXPECT_THAT(UnderTheNotice(), testing::IsEmpty()) << opener;
     Tap("close_btn");
   }
+  Tap("button_chest");
+  EXPECT_THAT(UnderTheNotice(), testing::IsEmpty()) << "chest preview";
+  Tap("close_rewards");
   Tap("play_campaign_button");
   EXPECT_THAT(UnderTheNotice(), testing::IsEmpty()) << "line-up";
   Tap("fight_button");
   UntilReachable(10, "roll_btn");
   EXPECT_THAT(UnderTheNotice(), testing::IsEmpty());
+  Tap("back_btn");
+  EXPECT_THAT(UnderTheNotice(), testing::IsEmpty()) << "leave the battle?";
+  Tap("no_btn");
   Until(30, "the first round", [] { return GamePlayController::instance()->isStartGame; });
   EXPECT_THAT(UnderTheNotice(), testing::IsEmpty());
   Until(600, "the end of the battle", [] {
