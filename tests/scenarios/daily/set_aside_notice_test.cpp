@@ -118,17 +118,22 @@ TEST_P(EachTale, FitsInEveryLanguageAndScene) {
   seededPreferences["TUTORIAL"] = R"({"0":5})";
   Start();
   for (const SetAsidePart& part : GetParam().parts) Prefs().NoteSetAside(part);
+  Step();
   for (const char* scene : {"UIScene", "GamePlay"}) {
     if (scene != std::string_view("UIScene")) {
       Tap("play_campaign_button");
       Tap("fight_button");
       UntilReachable(10, "roll_btn");
     }
+    const std::string english = TextOf("set_aside_notice/title_text");
     for (const SystemLanguage language : kSheetLanguages) {
       Localization::Current().SetLocalCultureInfo(Locale::GetCultureInfoByLanguage(language));
       Step();
+      SCOPED_TRACE(scene);
+      if (language != SystemLanguage::English) {
+        EXPECT_NE(TextOf("set_aside_notice/title_text"), english);
+      }
       for (const char* name : {"set_aside_notice/title_text", "set_aside_notice/body_text"}) {
-        SCOPED_TRACE(scene);
         ExpectFits(Find(name).Require<Text>());
       }
     }
