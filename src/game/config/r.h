@@ -57,6 +57,7 @@ inline constexpr Key dismantle{"inventory", "dismantle"};
 inline constexpr Key equip{"inventory", "equip"};
 inline constexpr Key unequip{"inventory", "unequip"};
 inline constexpr Key reach_max{"inventory", "reach_max"};
+inline constexpr Key heroes{"inventory", "heroes"};
 }  // namespace inventory
 
 namespace item {
@@ -194,6 +195,17 @@ inline constexpr Key save_file_too_large{"popup", "save_file_too_large"};
 inline constexpr Key save_not_permitted{"popup", "save_not_permitted"};
 inline constexpr Key save_disk_fault{"popup", "save_disk_fault"};
 inline constexpr Key save_keeps_trying{"popup", "save_keeps_trying"};
+inline constexpr Key set_aside_whole_save{"popup", "set_aside_whole_save"};
+inline constexpr Key set_aside_parts{"popup", "set_aside_parts"};
+inline constexpr Key set_aside_afresh{"popup", "set_aside_afresh"};
+inline constexpr Key set_aside_kept_as{"popup", "set_aside_kept_as"};
+inline constexpr Key part_wallet{"popup", "part_wallet"};
+inline constexpr Key part_free_draws{"popup", "part_free_draws"};
+inline constexpr Key part_videos{"popup", "part_videos"};
+inline constexpr Key part_campaign{"popup", "part_campaign"};
+inline constexpr Key part_last_visit{"popup", "part_last_visit"};
+inline constexpr Key part_tutorial{"popup", "part_tutorial"};
+inline constexpr Key part_unclaimed{"popup", "part_unclaimed"};
 }  // namespace popup
 
 namespace quest {

@@ -11,17 +11,15 @@ namespace mergehold {
 void UISaveNotice::Describe(Fields<UISaveNotice>& fields) {
   fields.Required("notice", &UISaveNotice::notice);
   fields.Required("places", &UISaveNotice::places);
-  fields.Required("reasonText", &UISaveNotice::reasonText);
-  fields.Required("adviceText", &UISaveNotice::adviceText);
+  fields.Required("messageText", &UISaveNotice::messageText);
 }
 
 void UISaveNotice::OnCreate() {
-  ownPlace_ = {notice->Anchors(), notice->Pivot(), notice->LocalPosition(), notice->Size()};
-  places->SetActive(false);
+  places_.Take(*notice, *places);
   Prefs().problemChanged.Connect(this, &UISaveNotice::Follow);
   Localization::Current().CultureInfoChanged.Connect(this, &UISaveNotice::Localize);
-  Scenes::Current().switched.Connect(this, &UISaveNotice::MoveToTheScenesPlace);
-  MoveToTheScenesPlace();
+  Scenes::Current().switched.Connect(this, [this] { places_.MoveToTheScenesPlace(); });
+  places_.MoveToTheScenesPlace();
   Follow(Prefs().Problem());
 }
 
@@ -33,20 +31,8 @@ void UISaveNotice::Follow(SaveProblem problem) {
 
 void UISaveNotice::Localize() {
   if (problem_ == SaveProblem::None) return;
-  reasonText->SetText(SaveProblemReason(problem_)());
-  adviceText->SetText(R::popup::save_keeps_trying());
-}
-
-void UISaveNotice::MoveToTheScenesPlace() {
-  Place place = ownPlace_;
-  const std::string& scene = Scenes::Current().ActiveName();
-  if (const SceneObject* own = scene.empty() ? nullptr : places->Find(scene)) {
-    place = {own->Anchors(), own->Pivot(), own->LocalPosition(), own->Size()};
-  }
-  notice->SetAnchors(place.anchors);
-  notice->SetPivot(place.pivot);
-  notice->SetLocalPosition(place.position);
-  notice->SetSizeOffset(place.size);
+  messageText->SetText(fmt::format("<color=#ff8a75>{}</color>\n{}", SaveProblemReason(problem_)(),
+                                   R::popup::save_keeps_trying()));
 }
 
 }  // namespace mergehold

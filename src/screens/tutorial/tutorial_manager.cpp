@@ -4,6 +4,7 @@
 #include "engine/assets/template.h"
 #include "game/config/load_resource_controller.h"
 #include "game/player/player_tutorial.h"
+#include "screens/tutorial/tutorial_hooks.h"
 #include "screens/tutorial/tutorial_steps.h"
 
 namespace mergehold {
@@ -19,10 +20,22 @@ void TutorialManager::OnStart() {
   board.readyToMerge.Connect(this, TutorialStepManager::SetupTutorial);
   board.dragBegan.Connect(this, &TutorialManager::OnBoardDragBegan);
   board.outOfRolls.Connect(this, &TutorialManager::OnOutOfRolls);
+  TutorialHooks::Current().heldChanged.Connect(this, &TutorialManager::OnHeldChanged);
   Setup();
 }
 
-void TutorialManager::Setup() { SwitchToStep(DataPlayer::GetModule<PlayerTutorial>().GetStep()); }
+void TutorialManager::Setup() {
+  if (TutorialHooks::Current().IsHeld()) {
+    EndStep();
+    Object().SetActive(false);
+    return;
+  }
+  SwitchToStep(DataPlayer::GetModule<PlayerTutorial>().GetStep());
+}
+
+void TutorialManager::OnHeldChanged(bool held) {
+  if (held || !Object().IsActive()) Setup();
+}
 
 void TutorialManager::OnUpdate() {
   if (!currentTutorial_) return;

@@ -14,7 +14,7 @@ class TutorialManager : public Component, public SingleInstance<TutorialManager>
   static void Describe(Fields<TutorialManager>& fields);
   static Handle<TutorialManager> Instance() { return instance(); }
 
-  /// Starts the saved step, if there is one and it can start.
+  /// Starts the saved step, if there is one, it can start and nothing holds the tutorial back.
   void Setup();
   /// Empty while no step runs.
   Handle<TutorialData> CurrentTutorial() const { return currentTutorial_; }
@@ -27,6 +27,7 @@ class TutorialManager : public Component, public SingleInstance<TutorialManager>
   void EndStep();
   void OnBoardDragBegan();
   void OnOutOfRolls();
+  void OnHeldChanged(bool held);
 
   Handle<SceneObject> focusTut;  ///< The hand.
   Handle<SceneObject> bg;

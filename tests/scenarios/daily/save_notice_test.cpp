@@ -1,6 +1,7 @@
 // What the player is told while the game cannot save.
 #include <gmock/gmock.h>
 
+#include "battle/characters/enemy.h"
 #include "battle/flow/game_play_controller.h"
 #include "engine/ui/screen_query.h"
 #include "engine/ui/text.h"
@@ -10,6 +11,7 @@
 #include "game/config/load_resource_controller.h"
 #include "game/player/player_money.h"
 #include "scenarios/daily/menu_test.h"
+#include "scenarios/daily/notice_cover.h"
 #include "support/failing_disk.h"
 
 namespace mergehold {
@@ -43,17 +45,8 @@ class SaveNotice : public OnAFailingDisk, public MenuTest {
     Tap("close_btn");
   }
 
-  /// The names of what can be clicked or dragged where the notice lies.
-  std::vector<std::string> ControlsUnderTheNotice() const {
-    const Bounds notice = Find("save_notice/notice").WorldBounds();
-    std::vector<std::string> covered;
-    for (const auto& controls : {ClickableObjects(), DraggableObjects()}) {
-      for (const SceneObject* control : controls) {
-        if (control->WorldBounds().Overlaps(notice)) covered.push_back(control->Name());
-      }
-    }
-    return covered;
-  }
+  /// The names of the controls and titles where the notice lies.
+  std::vector<std::string> UnderTheNotice() const { return CoveredBy(Find("save_notice/notice")); }
 
   /// The save failed once, when the problem began, and says so in the log.
   void TakeTheLoggedFailure() {
@@ -80,7 +73,7 @@ TEST_P(EachFailure, SaysWhyUntilTheClaimIsSavedAndTheCoinsAreKept) {
   Expect(GetParam().reason);
   Expect(kAdvice);
   EXPECT_EQ(TextOf("coin_bar"), UtilityManager::FormatNumber(coins));
-  EXPECT_THAT(ControlsUnderTheNotice(), testing::IsEmpty());
+  EXPECT_THAT(UnderTheNotice(), testing::IsEmpty());
   TakeTheLoggedFailure();
 
   disk.Heal();
@@ -126,48 +119,57 @@ TEST_F(SaveNotice, FollowsALanguageChosenMeanwhileIntoTheBattle) {
   EXPECT_FALSE(Shows(kDiskFull));
 }
 
-TEST_F(SaveNotice, LiesOverNoControlOfTheMenusOrTheBattle) {
+TEST_F(SaveNotice, LiesOverNoControlOrTitleOfTheMenusTheirDialogsOrTheBattle) {
   Start();
   disk.Fail(FailingDisk::Fault::Full);
   ClaimTheFirstDay();
   for (const char* tab : {"shop", "inventory", "recruit", "world"}) {
     Tap(fmt::format("home_main/{}", tab));
-    EXPECT_THAT(ControlsUnderTheNotice(), testing::IsEmpty()) << tab;
+    EXPECT_THAT(UnderTheNotice(), testing::IsEmpty()) << tab;
   }
+  for (const char* opener :
+       {"daily_reward", "daily_quest", "free_gift", "on_click_setting", "select_map_btn"}) {
+    Tap(opener);
+    EXPECT_THAT(UnderTheNotice(), testing::IsEmpty()) << opener;
+    Tap("close_btn");
+  }
+  Tap("button_chest");
+  EXPECT_THAT(UnderTheNotice(), testing::IsEmpty()) << "chest preview";
+  Tap("close_rewards");
   Tap("play_campaign_button");
+  EXPECT_THAT(UnderTheNotice(), testing::IsEmpty()) << "line-up";
   Tap("fight_button");
   UntilReachable(10, "roll_btn");
-  EXPECT_THAT(ControlsUnderTheNotice(), testing::IsEmpty());
+  EXPECT_THAT(UnderTheNotice(), testing::IsEmpty());
+  Tap("back_btn");
+  EXPECT_THAT(UnderTheNotice(), testing::IsEmpty()) << "leave the battle?";
+  Tap("no_btn");
   Until(30, "the first round", [] { return GamePlayController::instance()->isStartGame; });
-  EXPECT_THAT(ControlsUnderTheNotice(), testing::IsEmpty());
+  EXPECT_THAT(UnderTheNotice(), testing::IsEmpty());
+  Until(600, "the end of the battle", [] {
+    for (const Handle<Enemy>& enemy : GamePlayController::instance()->enemyList)
+      enemy->TakeDame(enemy->GetHp());
+    return GamePlayController::instance()->fightFinish;
+  });
+  Until(3, "Victory");
+  Wait(1);
+  EXPECT_THAT(UnderTheNotice(), testing::IsEmpty()) << "victory";
   TakeTheLoggedFailure();
   disk.Heal();
   Step();
 }
 
 TEST_F(SaveNotice, FitsEveryReasonInEveryLanguage) {
-  // As far as the menu's labels may shrink.
-  constexpr float kLeastScale = 0.75f;
   Start();
   for (const auto fault :
        {FailingDisk::Fault::Full, FailingDisk::Fault::ReadOnly, FailingDisk::Fault::Broken}) {
     disk.Fail(fault);
     DataPlayer::GetModule<PlayerMoney>().AddOne(MoneyType::Coin, 1);
     Step();
-    for (const SystemLanguage language :
-         {SystemLanguage::English, SystemLanguage::French, SystemLanguage::Russian,
-          SystemLanguage::Indonesian, SystemLanguage::Japanese, SystemLanguage::Korean,
-          SystemLanguage::ChineseSimplified}) {
+    for (const SystemLanguage language : kSheetLanguages) {
       Localization::Current().SetLocalCultureInfo(Locale::GetCultureInfoByLanguage(language));
       Step();
-      for (const char* name : {"save_notice/reason_text", "save_notice/advice_text"}) {
-        const Text& label = Find(name).Require<Text>();
-        SCOPED_TRACE(label.GetText());
-        EXPECT_FALSE(label.Overflows());
-        EXPECT_FALSE(label.HasMissingGlyph());
-        EXPECT_EQ(label.PlainText().find('#'), std::string::npos);
-        EXPECT_GE(label.FittedSize(), label.size * kLeastScale);
-      }
+      ExpectFits(Find("save_notice/message_text").Require<Text>());
     }
   }
   disk.Heal();
