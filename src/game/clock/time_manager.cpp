@@ -93,8 +93,11 @@ void TimeManager::RecordTime() const {
 }
 
 Routine TimeManager::CountDays() {
-  for (;;) {
+  while (check) {
     co_await TimeCountDownADay();
+    if (!check) co_return;
+    // The day turns with the last second of the countdown, before the menu shows it.
+    RecordTime();
     Scenes::Current().Load(GameConstant::MAIN_UI);
   }
 }

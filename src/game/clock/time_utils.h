@@ -41,7 +41,10 @@ constexpr int64_t TotalDays(DateTime dateTime) { return TotalSecondTimeStamp(dat
 /// 23:59:59 of the stamp's own day.
 DateTime NextMidNight(int64_t stamp);
 int64_t NextMidNightTimeStamp(int64_t stamp);
-/// How many times the day has turned between the two; 0 or less while it has not. A day turns at 23:59:59.
+/// When the day next turns after a time save at `lastTimeOnline`: at 23:59:59 of its day, or of the next day
+/// for a save at 23:59:59, which has seen its own day turn.
+int64_t NextDayTurn(int64_t lastTimeOnline);
+/// How many times the day has turned between the two; 0 or less while it has not.
 int64_t GetDayCount(int64_t lastTimeOnline, int64_t currentTime);
 bool IsNextDay(int64_t lastTimeOnline, int64_t currentTime);
 /// Minus the seconds until the next free draw; 0 or more once it is there.
