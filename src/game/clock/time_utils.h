@@ -29,10 +29,11 @@ constexpr int64_t GetTimeADay() { return 86'400; }
 inline constexpr int64_t kLongestSetBack = 7 * GetTimeADay();
 /// Whether `stored` lies so far ahead of `now` that a wrong clock wrote it.
 constexpr bool IsFromAWrongClock(int64_t stored, int64_t now) { return stored - now > kLongestSetBack; }
-/// The start of a countdown as it stands at `now`: one that a wrong clock wrote starts now, so that the
-/// countdown ends at most its length from now.
-constexpr int64_t TrustedStart(int64_t start, int64_t now) {
-  return IsFromAWrongClock(start, now) ? now : start;
+/// The start of a wait as it stands at `now`. One that a wrong clock began is taken as begun now: the time
+/// waited under that clock is lost, but `headStart`, the seconds bought off the wait, stay bought, and
+/// `start` is stored with them taken off already.
+constexpr int64_t TrustedStart(int64_t start, int64_t now, int64_t headStart = 0) {
+  return IsFromAWrongClock(start + headStart, now) ? now - headStart : start;
 }
 constexpr int64_t TotalSecondTimeStamp(DateTime dateTime) { return dateTime.time_since_epoch().count(); }
 constexpr DateTime ToDate(int64_t stamp) { return DateTime(TimeSpan(stamp)); }
