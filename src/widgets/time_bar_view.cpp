@@ -5,6 +5,11 @@
 #include "game/player/player_time.h"
 
 namespace mergehold {
+namespace {
+
+constexpr std::string_view kNoTime = "--:--:--";
+
+}  // namespace
 
 void TimeBarView::Describe(Fields<TimeBarView>& fields) {
   fields.Required("timeCountDown", &TimeBarView::timeCountDown);
@@ -20,12 +25,6 @@ void TimeBarView::ActiveBgDark(bool on) {
 
 void TimeBarView::SetTimeNoCountDown(std::string_view text) { timeCountDown->SetText(text); }
 
-namespace {
-
-constexpr std::string_view kNoTime = "--:--:--";
-
-}  // namespace
-
 void TimeBarView::SetTimeADay(std::function<void()> onNextDay) {
   if (!TimeManager::IsTimeKnown()) timeCountDown->SetText(kNoTime);
   Start(-1, CountToNextDay(std::move(onNextDay)));
@@ -38,8 +37,8 @@ Routine TimeBarView::CountToNextDay(std::function<void()> onNextDay) {
   const int64_t wait = DataPlayer::GetModule<PlayerTime>().GetTimeToNextDay();
   timeCountDown->SetText(TimeUtils::ToTimeSpanString(wait));
   co_await TimeUtils::TimeCountDown(timeCountDown, wait, nullptr);
-  // The clock's own time save may be up to ten seconds away.
-  TimeManager::Ins()->RecordTime();
+  // The clock turns the day at that second too, but its seconds need not fall with these.
+  if (const Handle<TimeManager> clock = TimeManager::Ins()) clock->RecordTime();
   if (onNextDay) onNextDay();
 }
 

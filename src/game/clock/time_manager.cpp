@@ -93,9 +93,9 @@ void TimeManager::RecordTime() const {
 }
 
 Routine TimeManager::CountDays() {
-  while (check) {
+  for (;;) {
     co_await TimeCountDownADay();
-    if (!check) co_return;
+    if (!check) co_return;  // Stopped at the end of the year 9999.
     // The day turns with the last second of the countdown, before the menu shows it.
     RecordTime();
     Scenes::Current().Load(GameConstant::MAIN_UI);
