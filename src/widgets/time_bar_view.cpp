@@ -1,9 +1,15 @@
 #include "widgets/time_bar_view.h"
 
 #include "engine/ui/text.h"
-#include "game/clock/time_utils.h"
+#include "game/clock/time_manager.h"
+#include "game/player/player_time.h"
 
 namespace mergehold {
+namespace {
+
+constexpr std::string_view kNoTime = "--:--:--";
+
+}  // namespace
 
 void TimeBarView::Describe(Fields<TimeBarView>& fields) {
   fields.Required("timeCountDown", &TimeBarView::timeCountDown);
@@ -19,10 +25,21 @@ void TimeBarView::ActiveBgDark(bool on) {
 
 void TimeBarView::SetTimeNoCountDown(std::string_view text) { timeCountDown->SetText(text); }
 
-void TimeBarView::SetTimeADay(int64_t currentTime) {
-  if (countDown_) return;
-  Start(TimeUtils::NextMidNightTimeStamp(currentTime) - currentTime,
-        TimeUtils::TimeCountDownADay(timeCountDown, currentTime));
+void TimeBarView::SetTimeADay(std::function<void()> onNextDay) {
+  if (!TimeManager::IsTimeKnown()) timeCountDown->SetText(kNoTime);
+  Start(-1, CountToNextDay(std::move(onNextDay)));
+}
+
+Routine TimeBarView::CountToNextDay(std::function<void()> onNextDay) {
+  const auto timeIsKnown = &TimeManager::IsTimeKnown;
+  co_await Until(timeIsKnown);
+  // From the clock: one turned back waits the whole way to the turn after the last time online.
+  const int64_t wait = DataPlayer::GetModule<PlayerTime>().GetTimeToNextDay();
+  timeCountDown->SetText(TimeUtils::ToTimeSpanString(wait));
+  co_await TimeUtils::TimeCountDown(timeCountDown, wait, nullptr);
+  // The clock turns the day at that second too, but its seconds need not fall with these.
+  if (const Handle<TimeManager> clock = TimeManager::Ins()) clock->RecordTime();
+  if (onNextDay) onNextDay();
 }
 
 void TimeBarView::SetTimeWithMileStone(int64_t seconds, std::function<void()> callBackLoop) {

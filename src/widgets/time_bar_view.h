@@ -19,8 +19,9 @@ class TimeBarView : public Component {
 
   /// Does not stop a running countdown.
   void SetTimeNoCountDown(std::string_view text);
-  /// Counts to the end of the day of that time stamp, unless a countdown is recorded.
-  void SetTimeADay(int64_t currentTime);
+  /// Counts down to the day's turn as the clock sees it, replacing any countdown. At the end the day turns,
+  /// and `onNextDay` is called. Without a clock, which turns no day, it waits for one.
+  void SetTimeADay(std::function<void()> onNextDay);
   /// With a callback it replaces the recorded countdown; without one it yields to it.
   void SetTimeWithMileStone(int64_t seconds, std::function<void()> callBackLoop = nullptr);
   /// Also hides the widget.
@@ -29,6 +30,7 @@ class TimeBarView : public Component {
  private:
   void OnCreate() override;
   void Start(int64_t seconds, Routine countDown);
+  Routine CountToNextDay(std::function<void()> onNextDay);
 
   Handle<Text> timeCountDown;
   Handle<SceneObject> bgDark;

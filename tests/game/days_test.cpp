@@ -136,9 +136,11 @@ TEST_F(DaysTest, ATimeThatNoRecordCanHoldIsNoTime) {
 TEST_F(DaysTest, ARunIntoTheYear10000KeepsTheLastTimeThatARecordCanHold) {
   Boot(TimeUtils::kLastTime - 5);
   Wait(20);
+  EXPECT_FALSE(TimeManager::IsTimeKnown()) << "the clock stops at the last second";
   runtime->SetPaused(true);
   Restart();
-  EXPECT_EQ(GetModule<PlayerTime>().GetLastTimeOnline(), TimeUtils::kLastTime - 5);
+  // Saved as the day ended.
+  EXPECT_EQ(GetModule<PlayerTime>().GetLastTimeOnline(), TimeUtils::kLastTime);
 }
 
 TEST_F(DaysTest, SecondManagersDoNothing) {

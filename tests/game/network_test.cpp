@@ -50,6 +50,9 @@ class NetworkTest : public GameTest {
     serve("/ten", 200, "Mon, 01 Jan 2024 10:00:00 GMT");
     serve("/broken", 500, "Mon, 01 Jan 2024 05:00:00 GMT");
     serve("/garbled", 200, "yesterday");
+    // The nights when Europe/Paris goes to summer time and back to winter time.
+    serve("/spring", 200, "Sun, 31 Mar 2024 01:10:00 GMT");
+    serve("/autumn", 200, "Sun, 27 Oct 2024 01:10:00 GMT");
   }
 
   ~NetworkTest() override { runtime.reset(); }
@@ -59,8 +62,9 @@ class NetworkTest : public GameTest {
   }
 
   /// Launches on a new save, and answers the clock's time once the fetch is over.
-  int64_t FetchTime(std::vector<std::string> urls) {
+  int64_t FetchTime(std::vector<std::string> urls, std::optional<int64_t> lastTimeOnline = std::nullopt) {
     Reinstall();
+    if (lastTimeOnline) Prefs().SetString("TIME_DATA", fmt::format(R"({{"0":{}}})", *lastTimeOnline));
     const auto client = std::make_shared<CountingClient>();
     Runtime::Provide<HttpClient>(client);
     GameSettings::Current().timeUrls = std::move(urls);
@@ -97,6 +101,24 @@ TEST_F(NetworkTest, TheClockRunsInTheDevicesZone) {
   for (const auto& [name, hours] : {std::pair{"EAST-2", 2}, {"WEST+11", -11}}) {
     const TimeZone zone(name);
     EXPECT_EQ(FetchTime({Url("/ten")}), kTenGmt + hours * kHour);
+  }
+}
+
+TEST_F(NetworkTest, OnTheNightOfAClockChangeTheWaitToTheNextDayIsTheRealOne) {
+  using namespace std::chrono;
+  const TimeZone zone("Europe/Paris");
+  const auto local = [](year_month_day date, hours hour, minutes minute) {
+    return TimeUtils::TotalSecondTimeStamp(local_days(date) + hour + minute);
+  };
+  // Last online at 01:50 and at 02:50 of the same hour, 00:50 GMT. Twenty minutes later the clock shows 03:10
+  // of summer time, or 02:10 of winter time, and the real midnight is 20:50 or 21:50 away.
+  const std::tuple<const char*, int64_t, int64_t> cases[] = {
+      {"/spring", local(2024y / March / 31, 1h, 50min), 20 * kHour + 50 * 60 - 1},
+      {"/autumn", local(2024y / October / 27, 2h, 50min), 21 * kHour + 50 * 60 - 1}};
+  for (const auto& [path, lastOnline, wait] : cases) {
+    SCOPED_TRACE(path);
+    FetchTime({Url(path)}, lastOnline);
+    EXPECT_EQ(GetModule<PlayerTime>().GetTimeToNextDay(), wait);
   }
 }
 

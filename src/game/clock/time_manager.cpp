@@ -95,6 +95,9 @@ void TimeManager::RecordTime() const {
 Routine TimeManager::CountDays() {
   for (;;) {
     co_await TimeCountDownADay();
+    if (!check) co_return;  // Stopped at the end of the year 9999.
+    // The day turns with the last second of the countdown, before the menu shows it.
+    RecordTime();
     Scenes::Current().Load(GameConstant::MAIN_UI);
   }
 }
@@ -105,6 +108,12 @@ Routine TimeManager::TimeCountDownADay() {
   int tick = 0;
   do {
     co_await Seconds(1);
+    if (GetCurrentTime() >= TimeUtils::kLastTime) {
+      // A free draw or a search timed later would be written as a record that no start reads back.
+      Log::Warning("the clock has reached the end of the year 9999, so the time is unknown from now on");
+      check = false;
+      co_return;
+    }
     currentTime += TimeSpan(1);
     DataPlayer::GetModule<PlayerMoney>().AddStaminaPerTimeInterval(GetCurrentTime());
     DataPlayer::GetModule<PlayerTime>().SetLastTimeOnlineWithTimeInterval(++tick, GetCurrentTime());

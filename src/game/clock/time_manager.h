@@ -20,6 +20,9 @@ class TimeManager : public Component, public SingleInstance<TimeManager> {
   void UpdateTime();
   /// For developers: the next time save counts one more day.
   void Add1Day();
+  /// Saves the time as the last time online, which turns the day when it has come. Nothing while the time
+  /// is unknown.
+  void RecordTime() const;
 
   /// Whether the time has been fetched.
   bool check = false;
@@ -33,7 +36,6 @@ class TimeManager : public Component, public SingleInstance<TimeManager> {
   /// Asks the time URL of that index.
   void GetTime(size_t source);
   void SaveTime(DateTime fetched);
-  void RecordTime() const;
   Routine CountDays();
   Routine TimeCountDownADay();
 

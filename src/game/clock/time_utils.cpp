@@ -42,9 +42,10 @@ DateTime NextMidNight(int64_t stamp) {
 
 int64_t NextMidNightTimeStamp(int64_t stamp) { return TotalSecondTimeStamp(NextMidNight(stamp)); }
 
+int64_t NextDayTurn(int64_t lastTimeOnline) { return NextMidNightTimeStamp(lastTimeOnline + 1); }
+
 int64_t GetDayCount(int64_t lastTimeOnline, int64_t currentTime) {
-  // A save at 23:59:59 has already seen that day turn, so the next turn is a day later.
-  const int64_t pastTurn = currentTime - NextMidNightTimeStamp(lastTimeOnline + 1);
+  const int64_t pastTurn = currentTime - NextDayTurn(lastTimeOnline);
   return (pastTurn < 0 ? pastTurn : pastTurn / GetTimeADay()) + 1;
 }
 

@@ -29,10 +29,11 @@ constexpr int64_t GetTimeADay() { return 86'400; }
 inline constexpr int64_t kLongestSetBack = 7 * GetTimeADay();
 /// Whether `stored` lies so far ahead of `now` that a wrong clock wrote it.
 constexpr bool IsFromAWrongClock(int64_t stored, int64_t now) { return stored - now > kLongestSetBack; }
-/// The start of a countdown as it stands at `now`: one that a wrong clock wrote starts now, so that the
-/// countdown ends at most its length from now.
-constexpr int64_t TrustedStart(int64_t start, int64_t now) {
-  return IsFromAWrongClock(start, now) ? now : start;
+/// The start of a wait as it stands at `now`. One that a wrong clock began is taken as begun now: the time
+/// waited under that clock is lost, but `headStart`, the seconds bought off the wait, stay bought, and
+/// `start` is stored with them taken off already.
+constexpr int64_t TrustedStart(int64_t start, int64_t now, int64_t headStart = 0) {
+  return IsFromAWrongClock(start + headStart, now) ? now - headStart : start;
 }
 constexpr int64_t TotalSecondTimeStamp(DateTime dateTime) { return dateTime.time_since_epoch().count(); }
 constexpr DateTime ToDate(int64_t stamp) { return DateTime(TimeSpan(stamp)); }
@@ -41,7 +42,10 @@ constexpr int64_t TotalDays(DateTime dateTime) { return TotalSecondTimeStamp(dat
 /// 23:59:59 of the stamp's own day.
 DateTime NextMidNight(int64_t stamp);
 int64_t NextMidNightTimeStamp(int64_t stamp);
-/// How many times the day has turned between the two; 0 or less while it has not. A day turns at 23:59:59.
+/// When the day next turns after a time save at `lastTimeOnline`: at 23:59:59 of its day, or of the next day
+/// for a save at 23:59:59, which has seen its own day turn.
+int64_t NextDayTurn(int64_t lastTimeOnline);
+/// How many times the day has turned between the two; 0 or less while it has not.
 int64_t GetDayCount(int64_t lastTimeOnline, int64_t currentTime);
 bool IsNextDay(int64_t lastTimeOnline, int64_t currentTime);
 /// Minus the seconds until the next free draw; 0 or more once it is there.

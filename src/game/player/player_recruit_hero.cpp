@@ -4,6 +4,7 @@
 #include "game/config/economy_tables.h"
 #include "game/config/load_resource_controller.h"
 #include "game/player/player_time.h"
+#include "game/player/research_rules.h"
 
 namespace mergehold {
 
@@ -37,8 +38,16 @@ void PlayerRecruitHero::SetLastTime(int64_t time) {
   Save();
 }
 
+int64_t PlayerRecruitHero::GetHeadStart() const {
+  if (record_.recruitType != RecruitType::IsResearching) return 0;
+  const RecruitHeroData& boosts = LoadResourceController::GetRecruitHeroCollection()->GetRecruitHeroData();
+  const auto* hero =
+      LoadResourceController::GetRecruitDetailCharacterCollection()->GetDetailCharacterData(record_.idHero);
+  return hero ? ResearchRules{boosts, *hero}.SecondsSavedBy(record_.idTime) : 0;
+}
+
 void PlayerRecruitHero::TrustStartAt(int64_t now) {
-  const int64_t start = TimeUtils::TrustedStart(record_.lastTime, now);
+  const int64_t start = TimeUtils::TrustedStart(record_.lastTime, now, GetHeadStart());
   if (start != record_.lastTime) SetLastTime(start);
 }
 

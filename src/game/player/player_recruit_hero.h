@@ -41,7 +41,10 @@ class PlayerRecruitHero : public PlayerModule<PlayerRecruitData> {
   void SetIdRate(int id) { record_.idRate = id; }
 
   void SetLastTime(int64_t time);
-  /// Takes a search that a wrong clock began, far ahead of `now`, as begun now, and saves it.
+  /// The seconds that the time boost took off the research that runs, and that `GetLastTime` is early by.
+  int64_t GetHeadStart() const;
+  /// Takes a search that a wrong clock began, far ahead of `now`, as begun now with the time boost that was
+  /// bought, and saves it.
   void TrustStartAt(int64_t now);
   void Reset();
 };

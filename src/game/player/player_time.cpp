@@ -1,5 +1,7 @@
 #include "game/player/player_time.h"
 
+#include <algorithm>
+
 #include "framework/util/game_constant.h"
 #include "game/clock/time_manager.h"
 #include "game/config/campaign_tables.h"
@@ -59,6 +61,10 @@ void PlayerTime::SetLastTimeOnlineWithTimeInterval(int count, int64_t time) {
 }
 
 int64_t PlayerTime::GetCurrentTime() const { return ClockTime().value_or(record_.lastTimeOnline); }
+
+int64_t PlayerTime::GetTimeToNextDay() const {
+  return std::max<int64_t>(TimeUtils::NextDayTurn(record_.lastTimeOnline) - GetCurrentTime(), 0);
+}
 
 int64_t PlayerTime::GetTimeCountDownStamina() const {
   const std::optional<int64_t> now = ClockTime();

@@ -29,6 +29,9 @@ class PlayerTime : public PlayerModule<PlayerTimeData> {
   void SetLastTimeOnlineWithTimeInterval(int count, int64_t time);
   /// The clock's time, or without one the last time online.
   int64_t GetCurrentTime() const;
+  /// Seconds until the day turns: from the clock's time, which may be behind the last time online, to the
+  /// turn that follows the last time online. 0 once it has come; without a clock, from the last time online.
+  int64_t GetTimeToNextDay() const;
   /// Seconds to the next stamina step; -1 without a clock.
   int64_t GetTimeCountDownStamina() const;
   /// For developers: the next time save counts one more day.

@@ -4,7 +4,6 @@
 #include "engine/ui/text.h"
 #include "game/config/economy_tables.h"
 #include "game/config/r.h"
-#include "game/player/player_time.h"
 #include "screens/popups/reward_toast.h"
 
 namespace mergehold {
@@ -51,8 +50,7 @@ void DailyRewardView::SetupUI() {
   // A recycled card may still hold the countdown of the day that it showed before.
   timeAnchor->SetActive(next);
   if (next) {
-    timeCountDownAction_(day - 1, DataPlayer::GetModule<PlayerTime>().GetLastTimeOnline(),
-                         received && day == maxDay_, timeAnchor);
+    timeCountDownAction_(day - 1, received && day == maxDay_, timeAnchor);
   }
 }
 

@@ -11,8 +11,7 @@ struct DailyRewardData;
 class DailyRewardView : public Component {
  public:
   /// How the card of the next day asks for the countdown to be put under `parent`.
-  using CountDownAction =
-      std::function<void(int nextDay, int64_t currentTime, bool completed, Handle<SceneObject> parent)>;
+  using CountDownAction = std::function<void(int nextDay, bool completed, Handle<SceneObject> parent)>;
 
   static void Describe(Fields<DailyRewardView>& fields);
 

@@ -61,13 +61,11 @@ Component& UIModuleDailyRewardView::GetCellView(RecyclingList& list, int dataInd
   return card;
 }
 
-void UIModuleDailyRewardView::UpdateTimeView(int nextDay, int64_t currentTime, bool completed,
-                                             Handle<SceneObject> parent) {
-  StartRoutine(PlaceTimeBar(nextDay, currentTime, completed, parent));
+void UIModuleDailyRewardView::UpdateTimeView(int nextDay, bool completed, Handle<SceneObject> parent) {
+  StartRoutine(PlaceTimeBar(nextDay, completed, parent));
 }
 
-Routine UIModuleDailyRewardView::PlaceTimeBar(int nextDay, int64_t currentTime, bool completed,
-                                              Handle<SceneObject> parent) {
+Routine UIModuleDailyRewardView::PlaceTimeBar(int nextDay, bool completed, Handle<SceneObject> parent) {
   co_await EndOfFrame();
   if (!timeBarView_ || !parent) co_return;
 
@@ -78,7 +76,10 @@ Routine UIModuleDailyRewardView::PlaceTimeBar(int nextDay, int64_t currentTime, 
     bar.SetParent(parent.Get());
     bar.SetLocalPosition(Vec3(0));
     bar.SetActive(true);
-    timeBarView_->SetTimeADay(currentTime);
+    // The cards follow the new day: the countdown moves on, and the day that came can be claimed.
+    timeBarView_->SetTimeADay([panel = Handle<UIModuleDailyRewardView>(this)] {
+      if (panel) panel->scroller->ReloadData();
+    });
   } else {
     bar.SetActive(false);
   }

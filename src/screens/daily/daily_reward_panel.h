@@ -13,7 +13,7 @@ class UIModuleDailyRewardView : public APanelController<>, public ListDelegate {
   static void Describe(Fields<UIModuleDailyRewardView>& fields);
 
   /// Moves the countdown under `parent` at the end of the frame, or hides it when no day is left to wait for.
-  void UpdateTimeView(int nextDay, int64_t currentTime, bool completed, Handle<SceneObject> parent);
+  void UpdateTimeView(int nextDay, bool completed, Handle<SceneObject> parent);
 
   /// For developers: unlocks the next day. The cards follow at the next showing.
   void SetupFinishDay();
@@ -29,7 +29,7 @@ class UIModuleDailyRewardView : public APanelController<>, public ListDelegate {
   Component& GetCellView(RecyclingList& list, int dataIndex) override;
 
   void EnsureTimeBar();
-  Routine PlaceTimeBar(int nextDay, int64_t currentTime, bool completed, Handle<SceneObject> parent);
+  Routine PlaceTimeBar(int nextDay, bool completed, Handle<SceneObject> parent);
 
   Handle<RecyclingList> scroller;
   Handle<Button> finishDayBtn;

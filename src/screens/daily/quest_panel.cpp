@@ -1,7 +1,6 @@
 #include "screens/daily/quest_panel.h"
 
 #include "engine/ui/text.h"
-#include "game/player/player_time.h"
 #include "screens/daily/quest_list.h"
 #include "screens/home/button_base.h"
 #include "widgets/time_bar_view.h"
@@ -25,8 +24,16 @@ void UIQuestInfo::OnCreate() {
 
 void UIQuestInfo::OnClickDailyQuest() {
   ShowTab("Daily Quest", true);
-  timeBar->SetTimeADay(DataPlayer::GetModule<PlayerTime>().GetLastTimeOnline());
+  CountToNewQuests();
   dailyQuestAction.Emit();
+}
+
+void UIQuestInfo::CountToNewQuests() {
+  timeBar->SetTimeADay([info = Handle<UIQuestInfo>(this)] {
+    if (!info) return;
+    info->CountToNewQuests();
+    info->dayTurned.Emit();
+  });
 }
 
 void UIQuestInfo::OnClickAchievement() {
@@ -53,6 +60,7 @@ void UIModuleQuest::AddListeners() {
   APanelController::AddListeners();
   questInfo->dailyQuestAction.Connect(this, [this] { ShowSection(true); });
   questInfo->achievementAction.Connect(this, [this] { ShowSection(false); });
+  questInfo->dayTurned.Connect(this, [this] { dailyQuest->LoadData(); });
 }
 
 void UIModuleQuest::OnPropertiesSet() {

@@ -21,9 +21,12 @@ class UIQuestInfo : public Component {
 
   Signal<> dailyQuestAction;
   Signal<> achievementAction;
+  /// New quests have come.
+  Signal<> dayTurned;
 
  private:
   void OnCreate() override;
+  void CountToNewQuests();
   void ShowTab(std::string_view heading, bool isDaily);
 
   const Sprite* on = nullptr;

@@ -12,8 +12,8 @@
 #include "game/player/player_money.h"
 #include "game/player/player_recruit_hero.h"
 #include "game/player/player_time.h"
+#include "game/player/research_rules.h"
 #include "screens/inventory/hero_info_view.h"
-#include "screens/recruit/research_rules.h"
 #include "widgets/confirm_properties.h"
 #include "widgets/time_bar_view.h"
 
@@ -34,10 +34,6 @@ ResearchRules Rules() {
       LoadResourceController::GetRecruitDetailCharacterCollection()->GetDetailCharacterData(id);
   if (!hero) throw DataError(fmt::format("hero {} cannot be recruited", id));
   return {Boosts(), *hero};
-}
-
-int64_t SecondsSaved(int idTime) {
-  return Rules().SecondsSaved(static_cast<float>(Boosts().GetTimeRateWithId(idTime)));
 }
 
 int BoughtPoints(int idRate) {
@@ -154,7 +150,8 @@ void UIMainRecruit::UpdateTicks() {
 }
 
 void UIMainRecruit::Preview() {
-  timeCountDown->SetTimeNoCountDown(TimeUtils::ToTimeSpanString(Rules().hero.time - SecondsSaved(idTime_)));
+  timeCountDown->SetTimeNoCountDown(
+      TimeUtils::ToTimeSpanString(Rules().hero.time - Rules().SecondsSavedBy(idTime_)));
   ShowChance(BoughtPoints(idRate_));
   totalPrice->SetData(Price());
 }
@@ -187,7 +184,7 @@ void UIMainRecruit::OnResearch() {
   search.SetIdTime(idTime_);
   search.SetRecruitType(RecruitType::IsResearching);
   // The time boost is a head start.
-  search.SetLastTime(offeredAt_ - SecondsSaved(idTime_));
+  search.SetLastTime(offeredAt_ - search.GetHeadStart());
   stateChanged.Emit();
 }
 

@@ -133,6 +133,60 @@ TEST_F(ClockTest, OnlyAClockMoreThanAWeekBehindIsTakenAsTheLastTimeOnline) {
   }
 }
 
+TEST_F(ClockTest, TheCountdownsToTheNextDayRunFromTheClockToTheTurnAfterTheLastTimeOnline) {
+  struct Case {
+    const char* lastOnline;
+    const char* clock;
+    const char* wait;  ///< The start of what the countdowns show.
+  };
+  const Case cases[] = {
+      {"2025-04-12T10:00:00", "2025-04-12T10:00:00", "13:59:5"},
+      // A time zone turned west or a clock turned back: the day turns only after the last time online.
+      {"2025-04-12T10:00:00", "2025-04-10T09:00:00", "2 day 14:59:5"},
+      {"2025-04-12T10:00:00", "2025-04-12T09:59:00", "14:00:5"},
+      // The save at 23:59:59 has seen its day turn; the next turn is a day later.
+      {"2025-04-12T23:59:59", "2025-04-13T00:00:05", "23:59:5"},
+      {"2025-04-12T23:59:59", "2025-04-12T20:00:00", "1 day 03:59:5"},
+      // A week and more behind, the clock's time is taken as the last time online.
+      {"2025-04-20T10:00:01", "2025-04-13T10:00:00", "13:59:5"},
+  };
+  for (const auto& [lastOnline, clock, wait] : cases) {
+    SCOPED_TRACE(fmt::format("last online {}, clock {}", lastOnline, clock));
+    seededPreferences[std::string(KeyUtils::TIME_DATA)] =
+        fmt::format(R"({{"0":{}}})", ParseLocalTime(lastOnline));
+    options.now = ParseLocalTime(clock);
+    Start();
+    Tap("daily_reward");
+    EXPECT_TRUE(TextOf("Cell 1/time_bar_view").starts_with(wait)) << Screen();
+    Tap("close_btn");
+    Tap("daily_quest");
+    EXPECT_TRUE(TextOf("quest_info/time_bar").starts_with(wait)) << Screen();
+    Quit();
+  }
+}
+
+TEST_F(ClockTest, UnderAClockTurnedBackTheCountdownGoesOnAcrossStartsAndTheDayTurnsAtItsEnd) {
+  const int64_t turn = ParseLocalTime("2025-04-12T23:59:59");
+  seededPreferences[std::string(KeyUtils::TIME_DATA)] =
+      fmt::format(R"({{"0":{}}})", ParseLocalTime("2025-04-12T23:59:30"));
+  options.now = turn - 2 * kDay - 45;
+  Start();
+  Tap("daily_reward");
+  EXPECT_TRUE(TextOf("Cell 1/time_bar_view").starts_with("2 day 00:00:4")) << Screen();
+  Restart(2 * kDay);
+  Tap("daily_reward");
+  EXPECT_TRUE(TextOf("Cell 1/time_bar_view").starts_with("00:00:")) << Screen();
+  EXPECT_FALSE(CanReach("Cell 1/claim_btn"));
+
+  Until(45, "the next day",
+        [] { return LoadResourceController::GetDailyReward()->dataGroups[1].IsReceivable(); });
+  EXPECT_LE(TimeManager::Ins()->GetCurrentTime(), turn + 1) << "the day turns as the countdown ends";
+  Wait(2);  // The menu loads again at 23:59:59, and once more a second later.
+  Tap("daily_reward");
+  EXPECT_TRUE(CanReach("Cell 1/claim_btn")) << Screen();
+  EXPECT_TRUE(TextOf("Cell 2/time_bar_view").starts_with("23:59:5")) << Screen();
+}
+
 TEST_F(ClockTest, TheTimeComesOverHttpsFromATrustedServerOnly) {
   const HttpsLoopback https;
   constexpr const char* kDate = "Wed, 12 Mar 2025 12:00:00 GMT";

@@ -105,8 +105,7 @@ TEST_F(WidgetsTest, AMoneyBarFollowsTheWalletWhileItIsEnabled) {
 
 TEST_F(WidgetsTest, OnlyACountdownWithACallbackReplacesARecordedOne) {
   auto& bar = Instantiate<TimeBarView>(*GetTimeBarView());
-  bar.SetTimeADay(ParseLocalTime(kNoon));
-  bar.SetTimeADay(ParseLocalTime(kNoon) + 100);
+  bar.SetTimeADay(nullptr);
   bar.SetTimeWithMileStone(5);
   Wait(2);
   EXPECT_EQ(Label(bar, "time"), "11:59:57");

@@ -4,7 +4,7 @@
 #include "engine/assets/scenes.h"
 #include "game/clock/time_manager.h"
 #include "game/player/player_recruit_hero.h"
-#include "screens/recruit/research_rules.h"
+#include "game/player/research_rules.h"
 #include "support/loopback_server.h"
 #include "support/menu_tab_test.h"
 
@@ -124,17 +124,40 @@ TEST_F(Recruit, ACountdownThatTheClockOvertookLeavesTheNextSearchAlone) {
   EXPECT_EQ(Search().GetRecruitType(), RecruitType::IsFindable);
 }
 
-TEST_F(Recruit, AResearchBegunUnderAClockYearsAheadEndsWithinItsLength) {
-  SetCoins(30);
-  options.now = ParseLocalTime("2100-01-01T10:00:00");
-  RestartInTab();
+TEST_F(Recruit, AResearchBegunUnderAClockYearsAheadEndsWithinItsBoughtLength) {
+  // The time waited under the wrong clock is lost; the time boost bought there is not.
+  const std::tuple<const char*, int64_t, const char*> cases[] = {{"time_boost_0", 120, "00:01:5"},
+                                                                 {"time_boost_1", 60, "00:00:5"}};
+  for (const auto& [boost, length, shown] : cases) {
+    SCOPED_TRACE(boost);
+    SetCoins(5000);
+    options.now = ParseLocalTime("2100-01-01T10:00:00");
+    RestartInTab();
+    Press("find_btn");
+    Press(boost);
+    Begin();
+    options.now = ParseLocalTime(kNoon);
+    RestartInTab();
+    Expect(shown);
+    RestartInTab(length - 10);
+    EXPECT_FALSE(CanReach("fail_btn"));
+    UntilReachable(11, "fail_btn");
+    Press("fail_btn");
+  }
+}
+
+TEST_F(Recruit, AClockTurnedBackAndForthAgainEndsNoResearchEarly) {
+  // Were the research taken as begun at the earlier clock, it would be over once the clock came forward.
+  SetCoins(5000);
+  OpenTab();
   Press("find_btn");
+  Press("time_boost_1");
   Begin();
-  options.now = ParseLocalTime(kNoon);
-  RestartInTab();
-  RestartInTab(110);
+  RestartInTab(-TimeUtils::GetTimeADay());
   EXPECT_FALSE(CanReach("fail_btn"));
-  UntilReachable(11, "fail_btn");
+  RestartInTab(TimeUtils::GetTimeADay() + 20);
+  EXPECT_FALSE(CanReach("fail_btn"));
+  UntilReachable(40, "fail_btn");
 }
 
 TEST_F(Recruit, ResearchWaitsForTheClockAndIsTimedFromItsArrival) {

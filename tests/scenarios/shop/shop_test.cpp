@@ -5,6 +5,7 @@
 #include "game/config/load_resource_controller.h"
 #include "game/config/shop_tables.h"
 #include "game/player/player_inventory.h"
+#include "game/player/player_recruit_hero.h"
 #include "game/player/player_shop.h"
 #include "screens/services/iap_manager.h"
 #include "standins/test_analytics.h"
@@ -120,6 +121,41 @@ TEST_F(Shop, AClockBefore1970IsNoClockAndGivesNoFreeDraws) {
   WatchOpening();
   Press("open_gacha");
   EXPECT_EQ(Spent(), 2 * PriceOf(0));
+}
+
+TEST_F(Shop, PlayingIntoTheYear10000WritesNothingThatTheNextStartSetsAside) {
+  const char* kItemDraw = "gacha_shop/pack_0/gacha_free_btn";
+  const char* kHeroDraw = "gacha_hero_shop/pack_2/gacha_free_btn";
+  options.now = ParseLocalTime("9999-12-31T23:59:50");
+  RestartInTab();
+  PressOnShelf(kItemDraw);
+  WatchOpening();
+  Press("open_gacha");
+  Press("ui_open_gacha/close_btn");
+  Wait(15);
+  // The clock has passed the last second that a record holds, and is no clock from then on.
+  EXPECT_TRUE(log.Has(LogLevel::Warning, "year 9999"));
+  Press("home_main/world");
+  Press("home_main/shop");
+  ScrollTo("shelves", "gacha_hero_shop/pack_3/gacha_1_btn");
+  EXPECT_TRUE(CanReach("gacha_hero_shop/pack_2/gacha_1_btn"));
+  EXPECT_FALSE(CanReach(kHeroDraw));
+  Press("home_main/recruit");
+  Press("find_btn");
+  const int hero = DataPlayer::GetModule<PlayerRecruitHero>().GetIdHero();
+  Wait(40);
+
+  Restart();
+  std::vector<std::string> setAside;
+  for (const SetAsidePart& part : Prefs().SetAsideParts()) setAside.push_back(part.key);
+  EXPECT_EQ(setAside, std::vector<std::string>());
+  EXPECT_EQ(DataPlayer::GetModule<PlayerRecruitHero>().GetIdHero(), hero);
+  options.now = ParseLocalTime("9999-12-31T23:59:50");
+  RestartInTab();
+  ScrollTo("shelves", "gacha_shop/pack_0/gacha_1_btn");
+  EXPECT_FALSE(CanReach(kItemDraw)) << "the draw is still used";
+  ScrollTo("shelves", kHeroDraw);
+  EXPECT_TRUE(CanReach(kHeroDraw));
 }
 
 TEST_F(Shop, TenDrawsGiveTenForOnePriceAndAreReported) {

@@ -1,4 +1,4 @@
-#include "screens/recruit/research_rules.h"
+#include "game/player/research_rules.h"
 
 #include <algorithm>
 
@@ -17,6 +17,10 @@ float ResearchRules::GetRate(float rate) const {
 
 int64_t ResearchRules::SecondsSaved(float rate) const {
   return static_cast<int64_t>(GetRate(rate) * static_cast<float>(hero.time) / 100);
+}
+
+int64_t ResearchRules::SecondsSavedBy(int idTime) const {
+  return SecondsSaved(static_cast<float>(boosts.GetTimeRateWithId(idTime)));
 }
 
 int ResearchRules::GetRateSuccess(int rate, int bought) const {
