@@ -78,10 +78,15 @@ std::string EmptySceneProblem(std::string_view scene) {
   return scene.empty() ? "the scene name is empty" : "";
 }
 
-/// CLI11 would wrap "-5" round, and take a number past the largest as the largest.
+/// In decimal. CLI11 would wrap "-5" round, take a number past the largest as the largest, and "010" as
+/// octal.
+std::optional<uint64_t> ReadSeed(std::string_view text) {
+  uint64_t seed = 0;
+  return IsWholeNumber(text, seed) ? std::optional(seed) : std::nullopt;
+}
+
 std::string SeedProblem(std::string_view text) {
-  uint64_t ignored = 0;
-  if (IsWholeNumber(text, ignored)) return {};
+  if (ReadSeed(text)) return {};
   return fmt::format("\"{}\" is no whole number from 0 to {}", text, std::numeric_limits<uint64_t>::max());
 }
 
@@ -132,7 +137,10 @@ std::optional<int> ParseCommandLine(CLI::App& parser, Options& options, int argc
       ->type_name("FILE")
       ->capture_default_str()
       ->check(Check(EmptyFileProblem, "FILE"));
-  parser.add_option("--seed", options.seed, "The seed of the random numbers")
+  parser
+      .add_option_function<std::string>(
+          "--seed", [&options](const std::string& text) { options.seed = ReadSeed(text); },
+          "The seed of the random numbers")
       ->type_name("N")
       ->check(Check(SeedProblem, "N"));
   parser.add_option("--scene", options.scene, "Start in this scene")

@@ -189,7 +189,7 @@ TEST_F(BadInputTest, OptionsAtTheEdgeOfTheirFormAreTaken) {
   const char* cases[] = {
       "--offline --seed 18446744073709551615 --ca-bundle link.pem --gift-code-host '[::1]:65535'",
       "--offline --seed 0 --ca-bundle bundle.pem --gift-code-host localhost.",
-      "--seed 007 --gift-code-host '[::ffff:127.0.0.1]' --time-url 'HTTPS://user:secret@[::1]:1/time?now#x'",
+      "--seed 09 --gift-code-host '[::ffff:127.0.0.1]' --time-url 'HTTPS://user:secret@[::1]:1/time?now#x'",
       "--gift-code-host a_b-c.example:1 --time-url http://127.0.0.1:1 --time-url http://localhost?x",
   };
   for (const char* arguments : cases) {
