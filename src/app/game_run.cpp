@@ -37,22 +37,20 @@ const Template& ManagersOf(const std::string& scene) {
 
 }  // namespace
 
-GameRun::GameRun(const Options& options) : scene_(options.scene) {
+GameRun::GameRun(const Options& options, const std::function<void()>& prepare) : scene_(options.scene) {
   Runtime::Provide<AssetStore>(std::make_shared<AssetStore>(options.contentFolder));
   GameSettings::Current() = LoadSettings(options);
-  if (!options.saveFile.empty()) SaveFile::Provide(options.saveFile);
   Runtime::Provide<HttpClient>(MakeCurlClient(GameSettings::Current().caBundle));
   Random::Seed(options.seed ? *options.seed : std::random_device()());
   WireLayers();
-}
-
-void GameRun::Check() {
-  CheckScene(scene_.empty() ? kMenuScene : scene_);
-  checked_ = true;
+  if (prepare) prepare();
+  if (!scene_.empty()) CheckScene(scene_);
+  // Last, so that a start refused for its options, its settings or a device writes nothing.
+  if (!options.saveFile.empty()) SaveFile::Provide(options.saveFile);
 }
 
 void GameRun::Boot() {
-  if (!checked_) Check();
+  if (scene_.empty()) CheckScene(kMenuScene);
   Instantiate(ManagersOf(scene_)).KeepAcrossScenes();
   if (scene_.empty()) {
     Instantiate(Assets().Require<Template>(kLoadingScreen));

@@ -1,5 +1,6 @@
 // The game.
 #include <cstdlib>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
@@ -12,14 +13,15 @@ namespace mergehold {
 namespace {
 
 void Play(const Options& options) {
-  GameRun run(options);
-  Window window(Window::Kind::OnDisplay, "Mergehold", Display().pixels);
-  Runtime::Get<Display>().pixels = window.Pixels();
+  std::optional<Window> window;
+  GameRun run(options, [&] {
+    window.emplace(Window::Kind::OnDisplay, "Mergehold", Display().pixels);
+    Runtime::Get<Display>().pixels = window->Pixels();
+  });
   // A start that fails should not first complain about audio, but the music begins with the managers.
-  run.Check();
   Runtime::Provide<AudioDevice>(OpenAudioDevice());
   run.Boot();
-  window.Run();
+  window->Run();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace CLI {
@@ -38,6 +39,12 @@ struct Options {
   /// Asks no server for the time.
   bool offline = false;
 };
+
+/// What is wrong with a time server's address, in words that quote it; empty when it is an
+/// http or https URL with a host, and a port from 1 to 65535 if it names one.
+std::string TimeUrlProblem(std::string_view url);
+/// Likewise for the gift-code server's HOST or HOST:PORT, where HOST may be an IPv6 address in brackets.
+std::string GiftCodeHostProblem(std::string_view host);
 
 /// Adds the game's options to those that `parser` already has, and parses. The answer is the exit code when
 /// the program should end at once; the help or the mistake has then been printed.

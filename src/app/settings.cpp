@@ -15,10 +15,25 @@ struct SettingsFile : GameSettings {
   }
 };
 
+constexpr std::string_view kSettings = "settings";
+
+/// A malformed address would leave the clock unknown, or every gift code unanswered, all run and without a
+/// word.
+void CheckAddresses(const GameSettings& settings) {
+  const auto refuse = [](const std::string& problem) {
+    if (!problem.empty()) {
+      throw DataError(fmt::format("{}: {}", Assets().FileOf(kSettings, ".json").string(), problem));
+    }
+  };
+  for (const std::string& url : settings.timeUrls) refuse(TimeUrlProblem(url));
+  refuse(GiftCodeHostProblem(settings.giftCodeHost));
+}
+
 }  // namespace
 
 GameSettings LoadSettings(const Options& options) {
-  GameSettings settings = Assets().Require<SettingsFile>("settings");
+  GameSettings settings = Assets().Require<SettingsFile>(kSettings);
+  CheckAddresses(settings);
   settings.developer = options.developer;
   settings.fixedTime = options.now;
   if (!options.timeUrls.empty()) settings.timeUrls = options.timeUrls;

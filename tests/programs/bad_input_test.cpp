@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "engine/platform/save_file.h"
 #include "playtest/temporary_folder.h"
@@ -32,7 +34,7 @@ class BadInputTest : public testing::Test {
     fs::copy_file(BuiltProgram(program), copy, fs::copy_options::skip_existing);
     return RunShell(
         fmt::format("cd {0} && timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-                    "XDG_DATA_HOME={0} {1} {2} {3}",
+                    "XDG_DATA_HOME={0} {1} {2} {3} </dev/null",
                     Quoted(root), environment, Quoted(copy), arguments));
   }
 
@@ -42,9 +44,86 @@ class BadInputTest : public testing::Test {
     EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
   }
 
+  /// Each file and folder below the root but the programs' copies, with its size and time of change.
+  std::set<std::string> Listing() const {
+    std::set<std::string> listing;
+    for (auto entry = fs::recursive_directory_iterator(root); entry != fs::recursive_directory_iterator();
+         ++entry) {
+      if (entry->path() == root / "bin") {
+        entry.disable_recursion_pending();
+        continue;
+      }
+      const bool isFile = entry->is_regular_file();
+      listing.insert(fmt::format("{} {} {}", entry->path().string(), isFile ? entry->file_size() : 0,
+                                 entry->last_write_time().time_since_epoch().count()));
+    }
+    return listing;
+  }
+
+  /// A refused start must leave no save, no save folder and no log of one behind.
+  void ExpectRefusalWritingNothing(std::string_view program, std::string_view arguments,
+                                   std::string_view reason,
+                                   std::string_view environment = "SDL_VIDEODRIVER=dummy") const {
+    SCOPED_TRACE(fmt::format("{} {}", program, arguments));
+    const std::set<std::string> before = Listing();
+    ExpectRefusal(Run(program, arguments, environment), reason);
+    EXPECT_EQ(Listing(), before);
+  }
+
   TemporaryFolder folder;
   const fs::path root = folder.Path(), content = root / "content";
 };
+
+/// Starts that are refused, with what the one line must say.
+using Refusals = std::vector<std::pair<std::string, std::string>>;
+
+Refusals OptionsRefused() {
+  return {
+      {"--colour", "--colour"},
+      {"--seed many", "--seed"},
+      {"--seed -5", "--seed: \"-5\" is no whole number from 0 to 18446744073709551615"},
+      {"--seed 18446744073709551616", "\"18446744073709551616\" is no whole number"},
+      {"--seed 0x10", "\"0x10\" is no whole number"},
+      {"--save ''", "--save: the file name is empty"},
+      {"--scene ''", "--scene: the scene name is empty"},
+      {"--ca-bundle ''", "--ca-bundle: the file name is empty"},
+      {"--time-url http://a/ --time-url http://b/ --time-url http://c/", "at most twice"},
+      {"--time-url ftp://example.org/",
+       "--time-url: \"ftp://example.org/\" is no http or https URL: it does "
+       "not begin with http:// or https://"},
+      {"--time-url example.org", "does not begin with http:// or https://"},
+      {"--time-url 'http://exa mple.org/'", "it holds a space or a control character"},
+      {"--time-url http:///", "\"http:///\" is no http or https URL: it names no host"},
+      {"--time-url http://example.org:/", "it has no port after its colon"},
+      {"--time-url http://example.org:0/", "it has a port \"0\" that is no number from 1 to 65535"},
+      {"--time-url https://example.org:65536", "a port \"65536\" that is no number"},
+      {"--time-url http://[::1/", "it has an unclosed ["},
+      {"--time-url http://[example.org]/", "it names no host"},
+      {"--gift-code-host ''", "--gift-code-host: \"\" is not HOST or HOST:PORT: it names no host"},
+      {"--gift-code-host example.org:",
+       "\"example.org:\" is not HOST or HOST:PORT: it has no port after its "
+       "colon"},
+      {"--gift-code-host example.org:-1", "a port \"-1\" that is no number from 1 to 65535"},
+      {"--gift-code-host example.org:8011:1", "a port \"8011:1\""},
+      {"--gift-code-host ::1", "it names no host"},
+      {"--gift-code-host '[::1]x'", "it names no host"},
+      {"--gift-code-host example..org", "it names no host"},
+      {"--gift-code-host http://example.org", "\"http://example.org\" is not HOST or HOST:PORT: it is a URL"},
+      {"--scene Nowhere", "there is no scene \"Nowhere\"; the scenes are Broken, Sound"},
+      {"--scene Broken", "Scenes/Broken.json: at /children[b]/Camera"},
+      {"--ca-bundle nowhere.pem", "cannot read the certificate authorities nowhere.pem: No such file"},
+      {"--ca-bundle content", "cannot read the certificate authorities content: Is a directory"},
+      {"--ca-bundle /dev/zero", "cannot read the certificate authorities /dev/zero: it is no regular file"},
+      {"--ca-bundle pipe.pem", "cannot read the certificate authorities pipe.pem: it is no regular file"},
+      {"--ca-bundle huge.pem", "cannot read the certificate authorities huge.pem: it is larger than 16 MiB"},
+      {"--ca-bundle content/settings.json", "content/settings.json holds no certificate in PEM form"}};
+}
+
+/// A file that is all but a bundle: a certificate's first line, then zeros up to `size` bytes.
+void WriteBundle(const fs::path& file, uintmax_t size) {
+  WriteTextFile(file, "-----BEGIN CERTIFICATE-----\n");
+  fs::resize_file(file, size);
+}
 
 TEST_F(BadInputTest, TheGameEndsWithOneClearLine) {
   const SaveFile inUse(root / "taken.db");
@@ -52,28 +131,71 @@ TEST_F(BadInputTest, TheGameEndsWithOneClearLine) {
   ASSERT_EQ(sqlite3_open((root / "notes.db").c_str(), &notes), SQLITE_OK);
   EXPECT_EQ(sqlite3_exec(notes, "CREATE TABLE notes(text)", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(notes);
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {"--colour", "--colour"},
-      {"--seed many", "--seed"},
-      {"--time-url a --time-url b --time-url c", "at most twice"},
-      {"--scene Nowhere", "there is no scene \"Nowhere\"; the scenes are Broken, Sound"},
-      {"--scene Broken", "Scenes/Broken.json: at /children[b]/Camera"},
-      {"--save content/settings.json/save.db", "cannot write the save file"},
-      {"--save content", "cannot write the save file"},
-      {"--save taken.db", "in use by another game"},
-      {"--save notes.db", "notes.db is not a save file of this game"},
-      {"--ca-bundle nowhere.pem", "cannot read the certificate authorities nowhere.pem: No such file"},
-      {"--ca-bundle content", "cannot read the certificate authorities content: Is a directory"},
-      {"--ca-bundle content/settings.json", "content/settings.json holds no certificate in PEM form"}};
-  for (const auto& [arguments, reason] : cases) ExpectRefusal(Run("mergehold", arguments), reason);
+  ASSERT_EQ(mkfifo((root / "pipe.pem").c_str(), 0600), 0);
+  WriteBundle(root / "huge.pem", (16 << 20) + 1);
+  Refusals cases = OptionsRefused();
+  cases.insert(cases.end(),
+               {{"--scene Sound --save content/settings.json/save.db", "cannot write the save file"},
+                {"--scene Sound --save content", "cannot write the save file"},
+                {"--scene Sound --save taken.db", "in use by another game"},
+                {"--scene Sound --save notes.db", "notes.db is not a save file of this game"}});
+  for (const auto& [arguments, reason] : cases) ExpectRefusalWritingNothing("mergehold", arguments, reason);
 
-  ExpectRefusal(Run("mergehold", "--scene Sound", ""), "there is no display");
+  ExpectRefusalWritingNothing("mergehold", "--scene Sound", "there is no display", "");
   // When SDL fails to start, the D-Bus library that it has loaded keeps a buffer.
-  ExpectRefusal(Run("mergehold", "--scene Sound", "DISPLAY=:4711 ASAN_OPTIONS=detect_leaks=0"),
-                "there is no display");
+  ExpectRefusalWritingNothing("mergehold", "--scene Sound", "there is no display",
+                              "DISPLAY=:4711 ASAN_OPTIONS=detect_leaks=0");
   fs::remove_all(content);
-  ExpectRefusal(Run("mergehold", ""), "the content folder");
+  ExpectRefusalWritingNothing("mergehold", "", "the content folder");
   EXPECT_EQ(Run("mergehold", "--help", "").exitCode, 0);
+}
+
+TEST_F(BadInputTest, TheSettingsFileIsCheckedLikeTheOptions) {
+  const std::string settings = ReadTextFile(content / "settings.json");
+  const auto replaced = [&](std::string_view from, std::string_view to) {
+    std::string text = settings;
+    const size_t at = text.find(from);
+    return at == text.npos ? text : text.replace(at, from.size(), to);
+  };
+  const std::string file = (content / "settings.json").string();
+  const std::pair<std::string, std::string> cases[] = {
+      {replaced("\"https://www.cloudflare.com/\"", "\"www.cloudflare.com\""),
+       file + ": \"www.cloudflare.com\" is no http or https URL"},
+      {replaced("\"127.0.0.1:8011\"", "\"127.0.0.1:\""), file + ": \"127.0.0.1:\" is not HOST or HOST:PORT"}};
+  for (const auto& [text, reason] : cases) {
+    ASSERT_NE(text, settings);
+    WriteTextFile(content / "settings.json", text);
+    ExpectRefusalWritingNothing("mergehold", "--scene Sound", reason);
+    // The options would not mend the file.
+    ExpectRefusalWritingNothing(
+        "playtest", "--scene Sound --time-url http://a/ --gift-code-host a --save s.db -", reason);
+  }
+}
+
+TEST_F(BadInputTest, PlaytestRefusesWhatTheGameRefusesAndWritesNothing) {
+  ASSERT_EQ(mkfifo((root / "pipe.pem").c_str(), 0600), 0);
+  WriteBundle(root / "huge.pem", (16 << 20) + 1);
+  for (const auto& [arguments, reason] : OptionsRefused()) {
+    const bool namesSave = arguments.find("--save") != std::string::npos;
+    ExpectRefusalWritingNothing("playtest", arguments + (namesSave ? " -" : " --save s.db -"), reason);
+  }
+}
+
+TEST_F(BadInputTest, OptionsAtTheEdgeOfTheirFormAreTaken) {
+  const fs::path bundle = root / "bundle.pem";
+  WriteBundle(bundle, 16 << 20);
+  fs::create_symlink(bundle, root / "link.pem");
+  WriteTextFile(root / "script.txt", "wait 1\n");
+  const char* cases[] = {
+      "--offline --seed 18446744073709551615 --ca-bundle link.pem --gift-code-host '[::1]:65535'",
+      "--offline --seed 0 --ca-bundle bundle.pem --gift-code-host localhost.",
+      "--seed 09 --gift-code-host '[::ffff:127.0.0.1]' --time-url 'HTTPS://user:secret@[::1]:1/time?now#x'",
+      "--gift-code-host a_b-c.example:1 --time-url http://127.0.0.1:1 --time-url http://localhost?x",
+  };
+  for (const char* arguments : cases) {
+    const ShellResult result = Run("playtest", fmt::format("--scene Sound {} script.txt", arguments));
+    EXPECT_EQ(result.exitCode, 0) << arguments << "\n" << result.output;
+  }
 }
 
 TEST_F(BadInputTest, PlaytestRefusesBadOptionsAndNamesAFailedLine) {

@@ -79,10 +79,11 @@ Driver::Driver() {
 Driver::~Driver() = default;
 
 void Driver::Start() {
-  run_.emplace(options);
-  Runtime::Get<Display>().pixels = windowSize;
+  run_.emplace(options, [this] {
+    Runtime::Get<Display>().pixels = windowSize;
+    if (beforeBoot) beforeBoot();
+  });
   for (auto& [key, value] : std::exchange(seededPreferences, {})) Prefs().Set(key, std::move(value));
-  if (beforeBoot) beforeBoot();
   run_->Boot();
   Step(kStepsToStart);
 }

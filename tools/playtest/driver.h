@@ -83,7 +83,8 @@ class Driver {
   Vec2 windowSize = Display().pixels;
   /// Written into the save at the next start, and then forgotten.
   Preferences::Values seededPreferences;
-  /// Runs at each start, before any object exists: the place to provide a device or define an asset.
+  /// Runs at each start, before any object exists and before the save is opened: the place to provide a
+  /// device or define an asset.
   std::function<void()> beforeBoot;
 
  private:

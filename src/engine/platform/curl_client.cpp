@@ -6,6 +6,9 @@
 #include <cstring>
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/runtime.h"
 #include "engine/platform/owned.h"
@@ -29,20 +32,36 @@ std::string EncodeForm(const HttpRequest::Pairs& form) {
   return encoded;
 }
 
+/// A system's bundle is about 200 KB. The bound keeps a wrong file from filling the memory.
+constexpr off_t kMaxBundleBytes = off_t{16} << 20;
+
 /// Otherwise every request would fail, and the game would go on as if it were offline.
 void CheckCertificateBundle(const std::filesystem::path& file) {
-  const Owned<FILE, fclose> in(std::fopen(file.c_str(), "rb"));
-  std::string text;
-  // A folder opens as a file, and only its first read fails.
-  for (char block[4096]; in;) {
-    const size_t read = std::fread(block, 1, sizeof block, in.get());
-    text.append(block, read);
-    if (read < sizeof block) break;
+  const auto refusal = [&](std::string_view why) {
+    return std::runtime_error(
+        fmt::format("cannot read the certificate authorities {}: {}", file.string(), why));
+  };
+  // Opened without waiting, since opening a named pipe waits for a writer; a regular file reads as usual.
+  const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const Owned<FILE, fclose> in(descriptor < 0 ? nullptr : fdopen(descriptor, "rb"));
+  if (!in) {
+    const int error = errno;
+    if (descriptor >= 0) close(descriptor);
+    throw refusal(std::strerror(error));
   }
-  if (!in || std::ferror(in.get())) {
-    throw std::runtime_error(
-        fmt::format("cannot read the certificate authorities {}: {}", file.string(), std::strerror(errno)));
+  // Of the open file, so that a symbolic link has been followed and the name cannot change in between.
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0) throw refusal(std::strerror(errno));
+  if (S_ISDIR(status.st_mode)) throw refusal(std::strerror(EISDIR));
+  if (!S_ISREG(status.st_mode)) throw refusal("it is no regular file");
+  if (status.st_size > kMaxBundleBytes) {
+    throw refusal(fmt::format("it is larger than {} MiB", kMaxBundleBytes >> 20));
   }
+
+  // No more than the size, however the file changes meanwhile.
+  std::string text(static_cast<size_t>(status.st_size), '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), in.get()));
+  if (std::ferror(in.get())) throw refusal(std::strerror(errno));
   if (text.find("-----BEGIN CERTIFICATE-----") == std::string::npos) {
     throw std::runtime_error(fmt::format("{} holds no certificate in PEM form", file.string()));
   }
