@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "engine/platform/save_file.h"
 #include "playtest/temporary_folder.h"
@@ -134,6 +135,15 @@ TEST_F(BadInputTest, TheGameEndsWithOneClearLine) {
   ASSERT_EQ(mkfifo((root / "pipe.pem").c_str(), 0600), 0);
   WriteBundle(root / "huge.pem", (16 << 20) + 1);
   Refusals cases = OptionsRefused();
+  // A pipe, and copies of /dev/null and /dev/zero where the test may make devices, so that an old build that
+  // sets the save aside renames nothing of the system's.
+  ASSERT_EQ(mkfifo((root / "pipe.db").c_str(), 0600), 0);
+  cases.emplace_back("--scene Sound --save pipe.db", "pipe.db is no regular file; it is left as it is");
+  for (const auto& [name, minor] : {std::pair{"null.db", 3}, {"zero.db", 5}}) {
+    if (mknod((root / name).c_str(), S_IFCHR | 0600, makedev(1, minor)) == 0) {
+      cases.emplace_back(fmt::format("--scene Sound --save {}", name), "is no regular file");
+    }
+  }
   cases.insert(cases.end(),
                {{"--scene Sound --save content/settings.json/save.db", "cannot write the save file"},
                 {"--scene Sound --save content", "cannot write the save file"},

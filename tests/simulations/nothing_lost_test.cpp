@@ -2,6 +2,8 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <functional>
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -81,14 +83,27 @@ class Spree : public ScenarioTest {
     StartIn("UIScene");
   }
 
-  void Play() {
+  /// `makeRoom`, when given, runs when a control does not come because the game refused what the click
+  /// before asked for while it could not save, as it does a purchase. The click is then made again.
+  void Play(const std::function<void()>& makeRoom = {}) {
     for (const auto& trade : kTrades) {
-      for (const char* control : trade) {
-        UntilReachable(5, control);
+      for (size_t click = 0; click < trade.size(); ++click) {
+        if (makeRoom && click > 0 && WasRefused(trade[click])) {
+          makeRoom();
+          Click(trade[click - 1]);
+        }
+        UntilReachable(5, trade[click]);
         Wait(0.5f);
-        Click(control);
+        Click(trade[click]);
       }
     }
+  }
+
+  /// Whether `control` stays away, as long as any control takes to come, while the game cannot save.
+  bool WasRefused(const char* control) {
+    constexpr float kLongEnough = 5, kStep = 0.1f;
+    for (float waited = 0; waited < kLongEnough && !CanReach(control); waited += kStep) Wait(kStep);
+    return !CanReach(control) && Prefs().Problem() != SaveProblem::None;
   }
 
   Holdings OnDisk() const { return HoldingsIn(SaveFile(options.saveFile)); }
@@ -140,20 +155,24 @@ class FullDisk {
  public:
   explicit FullDisk(int writesThatFit) {
     writesLeft_ = writesThatFit;
+    refused_ = false;
     vfs_->xSetSystemCall(vfs_, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(&Write));
   }
   ~FullDisk() { vfs_->xSetSystemCall(vfs_, "pwrite64", nullptr); }
 
-  static bool HasRefused() { return writesLeft_ < 0; }
+  static bool HasRefused() { return refused_; }
+  static void MakeRoom() { writesLeft_ = std::numeric_limits<int>::max(); }
 
  private:
   static ssize_t Write(int file, const void* bytes, size_t count, off64_t offset) {
     if (writesLeft_-- > 0) return pwrite64(file, bytes, count, offset);
+    refused_ = true;
     errno = ENOSPC;
     return -1;
   }
 
   static inline int writesLeft_ = 0;
+  static inline bool refused_ = false;
   sqlite3_vfs* vfs_ = sqlite3_vfs_find(nullptr);
 };
 
@@ -164,7 +183,12 @@ TEST_F(Spree, GoesOnWhenTheNthWriteFailsAndCatchesUp) {
     Begin();
     {
       const FullDisk disk(writes);
-      Play();
+      // A player told that nothing saves frees room before buying, and the game then catches up at once.
+      Play([this] {
+        FullDisk::MakeRoom();
+        Step();
+        ASSERT_EQ(Prefs().Problem(), SaveProblem::None);
+      });
       refused = FullDisk::HasRefused();
     }
     EXPECT_EQ(log.Has(LogLevel::Error, "disk is full"), refused);

@@ -240,6 +240,14 @@ Contents ContentsOf(sqlite3* database) {
 void SaveFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 
 SaveFile::SaveFile(fs::path file) : file_(std::move(file)) {
+  // SQLite would take /dev/null for an empty save that takes every write and keeps none, wait for ever on a
+  // named pipe, and read /dev/zero as no database, which would then be renamed aside.
+  // A folder is refused by opening, which says so.
+  std::error_code unknown;
+  if (const fs::file_status status = fs::status(file_, unknown);
+      fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status)) {
+    throw SaveError(fmt::format("the save file {} is no regular file; it is left as it is", file_.string()));
+  }
   // Opening reports whatever is wrong with the folder.
   std::error_code ignored;
   fs::create_directories(file_.parent_path(), ignored);
