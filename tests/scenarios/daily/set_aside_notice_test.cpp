@@ -6,6 +6,7 @@
 #include "scenarios/daily/menu_test.h"
 #include "scenarios/daily/notice_cover.h"
 #include "support/failing_disk.h"
+#include "support/shell.h"
 
 namespace mergehold {
 namespace {
@@ -55,6 +56,34 @@ TEST_F(SetAsideNotice, NamesTheDamagedPartsAndTheirCopiesUntilClosedWhileTheTuto
   EXPECT_FALSE(Shows(kPartsTitle));
   Tap("play_campaign_button");
   Until(2, "These five heroes will answer your call");
+}
+
+TEST_F(SetAsideNotice, TellsOfANewGameWhenAStartSetsTheWholeFileOrItsLogAside) {
+  namespace fs = std::filesystem;
+  const fs::path save = options.saveFile, log = save.string() + "-wal";
+  // A log that the game wrote and left as a kill leaves it, beside a file that was emptied meanwhile.
+  Start();
+  DataPlayer::GetModule<PlayerMoney>().AddOne(MoneyType::Coin, 1);
+  Step();
+  const std::string commits = ReadTextFile(log);
+  Quit();
+  const std::pair<std::string, fs::path> cases[] = {{"no database", save.string() + ".damaged"},
+                                                    {"", save.string() + ".damaged-2"}};
+  for (const auto& [bytes, copy] : cases) {
+    SCOPED_TRACE(copy);
+    WriteTextFile(save, bytes);
+    if (bytes.empty()) WriteTextFile(log, commits);
+    Start();
+    Wait(1);
+    Expect("Your save could not be read, so a new game has begun");
+    Expect(fmt::format("The old data is kept as {}.", copy.string()));
+    EXPECT_FALSE(Shows(kFirstStep));
+    EXPECT_TRUE(fs::exists(copy));
+    Tap("set_aside_notice/close_btn");
+    Until(2, kFirstStep);
+    Quit();
+  }
+  EXPECT_EQ(ReadTextFile(save.string() + ".damaged-2-wal"), commits);
 }
 
 TEST_F(SetAsideNotice, TellsOfANewGameWhenTheWholeSaveWasSetAsideLaterInTheRun) {
