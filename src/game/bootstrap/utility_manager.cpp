@@ -28,22 +28,17 @@ namespace mergehold {
 namespace {
 
 /// Reads every record now, so that a damaged one is set aside, and the player told, as the game starts rather
-/// than whenever a screen first needs it.
+/// than whenever a screen first needs it. The wallet comes first: a new one announces its first balances, and
+/// a listener must not ask for it while it is half built.
+template <class... Modules>
+void LoadModules() {
+  (DataPlayer::GetModule<Modules>(), ...);
+}
+
 void LoadEveryModule() {
-  // A new wallet announces its first balances, and a listener must not ask for it while it is half built.
-  DataPlayer::GetModule<PlayerMoney>();
-  DataPlayer::GetModule<PlayerInventory>();
-  DataPlayer::GetModule<PlayerCharacter>();
-  DataPlayer::GetModule<PlayerShop>();
-  DataPlayer::GetModule<PlayerDailyReward>();
-  DataPlayer::GetModule<PlayerGacha>();
-  DataPlayer::GetModule<PlayerAds>();
-  DataPlayer::GetModule<PlayerRecruitHero>();
-  DataPlayer::GetModule<PlayerCampaign>();
-  DataPlayer::GetModule<PlayerDailyQuest>();
-  DataPlayer::GetModule<PlayerTime>();
-  DataPlayer::GetModule<PlayerSetting>();
-  DataPlayer::GetModule<PlayerTutorial>();
+  LoadModules<PlayerMoney, PlayerInventory, PlayerCharacter, PlayerShop, PlayerDailyReward, PlayerGacha,
+              PlayerAds, PlayerRecruitHero, PlayerCampaign, PlayerDailyQuest, PlayerTime, PlayerSetting,
+              PlayerTutorial>();
 }
 
 }  // namespace
