@@ -42,6 +42,9 @@ add_test_folder(simulations driver)
 
 add_test_folder(window driver)
 add_dependencies(window_tests mergehold)
+# Again under SDL's software renderer, which players fall back on where OpenGL does not work.
+gtest_discover_tests(window_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_SUFFIX ".software"
+                     PROPERTIES LABELS window TIMEOUT 900 ENVIRONMENT SDL_RENDER_DRIVER=software)
 
 add_test_folder(programs engine)
 add_dependencies(programs_tests mergehold playtest check_content)
