@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <glm/common.hpp>
 
-#include "engine/core/log.h"
 #include "engine/platform/sdl_check.h"
 #include "engine/platform/texture_cache.h"
 #include "engine/render/presenter.h"
@@ -89,9 +88,7 @@ void CutForSoftware(std::span<const Quad> quads, const Bounds& clip, int texels,
 
 bool IsSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
-  Log::Info("Drawing with SDL's {} renderer", info.name);
-  return info.flags & SDL_RENDERER_SOFTWARE;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SDL_Rect ToRect(const Bounds& box) {
