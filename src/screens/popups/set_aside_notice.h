@@ -3,7 +3,6 @@
 
 #include "engine/platform/preferences.h"
 #include "engine/scene/component.h"
-#include "screens/popups/scene_places.h"
 
 namespace mergehold {
 
@@ -14,8 +13,9 @@ class Text;
 /// afresh, under which name the old bytes are kept, and that play goes on. It stays until the player closes
 /// it, and a part set aside later in the run brings it back. The tutorial waits for it.
 ///
-/// It lives with the run's managers, at the place of `places` named after the scene, which the save notice
-/// leaves free. That place is not free of every dialog, so the notice steps aside while one is up.
+/// It lives with the run's managers, in the middle of the screen over a shade that takes every tap, so that
+/// nothing is done past it: a step of the tutorial that waits cannot be gone round. The panel grows with
+/// what it has to say. It steps aside while a dialog is up.
 class UISetAsideNotice : public Component {
  public:
   static void Describe(Fields<UISetAsideNotice>& fields);
@@ -25,15 +25,17 @@ class UISetAsideNotice : public Component {
   void OnUpdate() override;
   void Add(const SetAsidePart& part);
   void Localize();
+  /// Makes the panel as tall as its text, which never shrinks.
+  void FitToText();
+  void Show(bool shown);
   void Close();
 
   Handle<SceneObject> notice;
-  Handle<SceneObject> places;
+  Handle<SceneObject> shade;
   Handle<Text> titleText;
   Handle<Text> bodyText;
   Handle<Button> closeBtn;
 
-  ScenePlaces places_;
   /// What the player has not yet closed the notice on.
   std::vector<SetAsidePart> unread_;
 };
