@@ -13,9 +13,10 @@ class Text;
 /// afresh, under which name the old bytes are kept, and that play goes on. It stays until the player closes
 /// it, and a part set aside later in the run brings it back. The tutorial waits for it.
 ///
-/// It lives with the run's managers, in the middle of the screen over a shade that takes every tap, so that
-/// nothing is done past it: a step of the tutorial that waits cannot be gone round. The panel grows with
-/// what it has to say. It steps aside while a dialog is up.
+/// It lives with the run's managers, over a shade that takes every tap, so that nothing is done past it: a
+/// step of the tutorial that waits cannot be gone round. The panel grows from the middle of the screen, a
+/// little above, with what it has to say, and stays clear of the menu's bars; no text of it shrinks. It
+/// steps aside while a dialog is up.
 class UISetAsideNotice : public Component {
  public:
   static void Describe(Fields<UISetAsideNotice>& fields);

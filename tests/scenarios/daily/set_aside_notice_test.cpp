@@ -179,15 +179,22 @@ TEST_F(SetAsideNotice, TakesEveryTapButItsOwnApartFromTheSaveNoticeAndTheBarsAnd
   DataPlayer::GetModule<PlayerMoney>().AddOne(MoneyType::Coin, 1);
   for (const SetAsidePart& part : EveryPart()) Prefs().NoteSetAside(part);
   Step();
-  const auto expectAlone = [this](std::string_view where, std::string_view bar) {
+  // The shade takes every tap, but what lies under the panel itself can no longer be read whole.
+  const auto expectAlone = [this](std::string_view where, std::initializer_list<std::string_view> apart) {
     SCOPED_TRACE(where);
     EXPECT_TRUE(Notice().IsActive());
     EXPECT_THAT(Reachable(), testing::ElementsAre("close_btn"));
-    for (const std::string_view apart : {std::string_view("save_notice/notice"), bar}) {
-      EXPECT_FALSE(Notice().WorldBounds().Overlaps(Find(apart).WorldBounds())) << apart;
+    for (const std::string_view name : apart) {
+      EXPECT_FALSE(Notice().WorldBounds().Overlaps(Find(name).WorldBounds())) << name;
     }
   };
-  expectAlone("menu", "home_main/top_bar");
+  for (const SystemLanguage language : kSheetLanguages) {
+    Localization::Current().SetLocalCultureInfo(Locale::GetCultureInfoByLanguage(language));
+    Step();
+    expectAlone(Locale::GetCultureInfoByLanguage(language).name,
+                {"save_notice/notice", "home_main/top_bar", "home_main/bottom_bar"});
+  }
+  Localization::Current().SetLocalCultureInfo(Locale::GetCultureInfoByLanguage(SystemLanguage::English));
 
   ShowShortNotification("A dialog that the game opens");
   Step();
@@ -202,7 +209,7 @@ TEST_F(SetAsideNotice, TakesEveryTapButItsOwnApartFromTheSaveNoticeAndTheBarsAnd
   Prefs().NoteSetAside(
       {.key = std::string(KeyUtils::UNCLAIMED_REWARDS), .copy = "UNCLAIMED_REWARDS_DAMAGED_2"});
   Step();
-  expectAlone("battle", "roll_btn");
+  expectAlone("battle", {"save_notice/notice", "roll_btn"});
   EXPECT_THAT(log.Take(LogLevel::Error), testing::ElementsAre(testing::HasSubstr("Trying again")));
   disk.Heal();
   Step();
