@@ -62,7 +62,7 @@ class SetAsideNotice : public OnAFailingDisk, public MenuTest {
       for (const SystemLanguage language : kSheetLanguages) {
         Localization::Current().SetLocalCultureInfo(Locale::GetCultureInfoByLanguage(language));
         Step();
-        SCOPED_TRACE(static_cast<int>(language));
+        SCOPED_TRACE(Locale::GetCultureInfoByLanguage(language).name);
         if (language != SystemLanguage::English) {
           EXPECT_NE(TextOf("set_aside_notice/title_text"), english);
         }
@@ -101,8 +101,7 @@ TEST_F(SetAsideNotice, NamesTheDamagedPartsAndTheirCopiesUntilClosedWhileTheTuto
         "\n• Coins, gems, stamina, player level, quest points and summon points (RESOURCE_DATA_DAMAGED_1)",
         "\n• Items in your bag and the equipment that your heroes wear (INVENTORY_DATA_DAMAGED_1)",
         "\n• Time of your last visit, today's quest progress and quest points, and the stamina regained "
-        "while "
-        "you were away (TIME_DATA_DAMAGED_1)"}) {
+        "while you were away (TIME_DATA_DAMAGED_1)"}) {
     Expect(told);
   }
   EXPECT_EQ(Prefs().All().at("INVENTORY_DATA_DAMAGED_1"), Preferences::Value(kTorn));
