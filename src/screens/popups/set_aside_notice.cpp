@@ -2,13 +2,9 @@
 
 #include <filesystem>
 
-#include "engine/assets/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/localization/localization.h"
-#include "framework/ui/panel_controller.h"
-#include "framework/ui/ui_frame.h"
-#include "framework/ui/window_controller.h"
 #include "game/config/r.h"
 #include "game/player/data_player.h"
 #include "screens/tutorial/tutorial_hooks.h"
@@ -51,26 +47,6 @@ std::string KeptAs(const std::string& copy) {
          path.parent_path().string();
 }
 
-/// Whether `object`, or one of its descendants down to `depth` below it, is a panel or a window that pops up,
-/// and showing.
-bool HoldsADialog(const SceneObject& object, int depth) {
-  if (const auto* screen = object.Get<AUIScreenController>(); screen && screen->IsVisible()) {
-    if (dynamic_cast<const PanelControllerBase*>(screen)) return true;
-    const auto* window = dynamic_cast<const WindowControllerBase*>(screen);
-    if (window && window->IsPopup()) return true;
-  }
-  return depth > 0 && std::ranges::any_of(object.Children(),
-                                          [&](const auto& child) { return HoldsADialog(*child, depth - 1); });
-}
-
-/// A dialog is over the scene's screens. The frame's layers hold their screens, at most one group deep, so
-/// there is no need to look inside the screens, which would cost as much as the rest of a step.
-bool ADialogIsUp() {
-  constexpr int kScreenDepth = 3;  // The frame, a layer, a group of a priority, the screen.
-  const Handle<UIFrame> frame = UIFrame::Instance();
-  return frame && HoldsADialog(frame->Object(), kScreenDepth);
-}
-
 }  // namespace
 
 void UISetAsideNotice::Describe(Fields<UISetAsideNotice>& fields) {
@@ -89,10 +65,6 @@ void UISetAsideNotice::OnCreate() {
   for (const SetAsidePart& part : Prefs().SetAsideParts()) Add(part);
 }
 
-void UISetAsideNotice::OnUpdate() {
-  if (!unread_.empty()) Show(!ADialogIsUp());
-}
-
 void UISetAsideNotice::Show(bool shown) {
   notice->SetActive(shown);
   shade->SetActive(shown);
@@ -101,6 +73,7 @@ void UISetAsideNotice::Show(bool shown) {
 void UISetAsideNotice::Add(const SetAsidePart& part) {
   unread_.push_back(part);
   Localize();
+  Show(true);
   TutorialHooks::Current().Hold(true);
 }
 

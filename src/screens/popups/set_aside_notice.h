@@ -15,15 +15,14 @@ class Text;
 ///
 /// It lives with the run's managers, over a shade that takes every tap, so that nothing is done past it: a
 /// step of the tutorial that waits cannot be gone round. The panel grows from the middle of the screen, a
-/// little above, with what it has to say, and stays clear of the menu's bars; no text of it shrinks. It
-/// steps aside while a dialog is up.
+/// little above, with what it has to say, and stays clear of the menu's bars; no text of it shrinks. A dialog
+/// that the game opens meanwhile waits under it.
 class UISetAsideNotice : public Component {
  public:
   static void Describe(Fields<UISetAsideNotice>& fields);
 
  private:
   void OnCreate() override;
-  void OnUpdate() override;
   void Add(const SetAsidePart& part);
   void Localize();
   /// Makes the panel as tall as its text, which never shrinks.

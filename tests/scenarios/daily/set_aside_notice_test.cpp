@@ -5,7 +5,7 @@
 #include "game/player/player_money.h"
 #include "scenarios/daily/menu_test.h"
 #include "scenarios/daily/notice_cover.h"
-#include "screens/popups/notifications.h"
+#include "screens/popups/reward_toast.h"
 #include "support/failing_disk.h"
 #include "support/shell.h"
 
@@ -170,7 +170,7 @@ TEST_F(SetAsideNotice, TellsOfANewGameWhenTheWholeSaveWasSetAsideLaterInTheRun) 
   Until(2, kFirstStep);
 }
 
-TEST_F(SetAsideNotice, TakesEveryTapButItsOwnApartFromTheSaveNoticeAndTheBarsAndStepsAsideForDialogs) {
+TEST_F(SetAsideNotice, TakesEveryTapButItsOwnEvenOverADialogAndLiesApartFromTheSaveNoticeAndTheBars) {
   windowSize = {2400, 1080};
   seededPreferences["TUTORIAL"] = R"({"0":5})";
   Start();
@@ -195,13 +195,12 @@ TEST_F(SetAsideNotice, TakesEveryTapButItsOwnApartFromTheSaveNoticeAndTheBarsAnd
   }
   Localization::Current().SetLocalCultureInfo(Locale::GetCultureInfoByLanguage(SystemLanguage::English));
 
-  ShowShortNotification("A dialog that the game opens");
-  Step();
-  EXPECT_FALSE(Shows(kPartsTitle));
-  EXPECT_FALSE(CanReach("set_aside_notice/shade"));
-  Until(2, kPartsTitle);
-
+  // A dialog that the game opens by itself waits under the notice, which would else leave the way open.
+  ShowRewardToast({});
+  Wait(1);
+  expectAlone("over a dialog", {"save_notice/notice"});
   Tap("set_aside_notice/close_btn");
+  Tap("ui_show_reward/close_rewards");
   Tap("play_campaign_button");
   Tap("fight_button");
   UntilReachable(10, "roll_btn");
