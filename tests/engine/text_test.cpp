@@ -36,7 +36,8 @@ TEST_F(Label, LinesBreakWhereTheScriptAllows) {
                                                                     {"one two !", U"one|two !|"},
                                                                     {"日本語です", U"日本語で|す|"},
                                                                     {"日本語だ。", U"日本語|だ。|"},
-                                                                    {"전투 시작하기", U"전투|시작하기|"}};
+                                                                    {"전투 시작하기", U"전투|시작하기|"},
+                                                                    {"/a/mmmm", U"/a/|mmmm|"}};
   for (const auto& [text, expected] : cases) {
     const TextLayout layout(text, {.size = 10, .minScale = 1}, {40, 0});
     std::u32string lines;

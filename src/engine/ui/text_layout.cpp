@@ -23,7 +23,8 @@ bool IsUnspaced(char32_t c) {
 
 bool MayBreakBetween(char32_t before, char32_t after) {
   if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
-  return before == U' ' || before == U'-' || IsUnspaced(before) || IsUnspaced(after);
+  // A path breaks after a separator, so that a long one wraps by folders.
+  return before == U' ' || before == U'-' || before == U'/' || IsUnspaced(before) || IsUnspaced(after);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ inline constexpr std::string_view QUEST_DATA = "QUEST_DATA";
 inline constexpr std::string_view TIME_DATA = "TIME_DATA";
 inline constexpr std::string_view SETTING_DATA = "SETTING_DATA";
 inline constexpr std::string_view TUTORIAL = "TUTORIAL";
+/// The rewards of a won battle until they are paid.
+inline constexpr std::string_view UNCLAIMED_REWARDS = "UNCLAIMED_REWARDS";
 }  // namespace KeyUtils
 
 namespace DataPlayer {

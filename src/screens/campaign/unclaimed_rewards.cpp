@@ -10,7 +10,7 @@
 namespace mergehold::UnclaimedRewards {
 namespace {
 
-constexpr std::string_view kKey = "UNCLAIMED_REWARDS";
+constexpr std::string_view kKey = KeyUtils::UNCLAIMED_REWARDS;
 
 using Grants = std::map<std::pair<ResourceType, int>, int64_t>;
 

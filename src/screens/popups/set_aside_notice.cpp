@@ -1,36 +1,34 @@
 #include "screens/popups/set_aside_notice.h"
 
-#include "engine/assets/scenes.h"
+#include <filesystem>
+
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/localization/localization.h"
-#include "framework/ui/panel_controller.h"
-#include "framework/ui/ui_frame.h"
-#include "framework/ui/window_controller.h"
 #include "game/config/r.h"
+#include "game/player/data_player.h"
 #include "screens/tutorial/tutorial_hooks.h"
 
 namespace mergehold {
 namespace {
 
-/// Each record in the words of the screens that show it; the wallet, the free draws and the like have no
-/// screen of their own and have words of the notice's.
+/// Each record in words that name all that starting it afresh takes from the player, as the screens call it.
 R::Key NameOf(std::string_view key) {
   static constexpr std::pair<std::string_view, R::Key> kNames[] = {
-      {"RESOURCE_DATA", R::popup::part_wallet},
-      {"INVENTORY_DATA", R::inventory::inventory_title},
-      {"CHARACTER_DATA", R::inventory::heroes},
-      {"SHOP_DATA", R::shop::shop_title},
-      {"DAILY_REWARD_DATA", R::daily_reward::daily_reward_title},
-      {"GACHA_DATA", R::popup::part_free_draws},
-      {"ADS_DATA", R::popup::part_videos},
-      {"RECRUIT_DATA", R::recruit::recruit_title},
-      {"CAMPAIGN_DATA", R::popup::part_campaign},
-      {"QUEST_DATA", R::quest::daily_quest_title},
-      {"TIME_DATA", R::popup::part_last_visit},
-      {"SETTING_DATA", R::setting::setting_title},
-      {"TUTORIAL", R::popup::part_tutorial},
-      {"UNCLAIMED_REWARDS", R::popup::part_unclaimed},
+      {KeyUtils::RESOURCE_DATA, R::popup::part_wallet},
+      {KeyUtils::INVENTORY_DATA, R::popup::part_inventory},
+      {KeyUtils::CHARACTER_DATA, R::popup::part_heroes},
+      {KeyUtils::SHOP_DATA, R::popup::part_shop},
+      {KeyUtils::DAILY_REWARD_DATA, R::popup::part_daily_rewards},
+      {KeyUtils::GACHA_DATA, R::popup::part_free_draws},
+      {KeyUtils::ADS_DATA, R::popup::part_videos},
+      {KeyUtils::RECRUIT_DATA, R::popup::part_recruit},
+      {KeyUtils::CAMPAIGN_DATA, R::popup::part_campaign},
+      {KeyUtils::QUEST_DATA, R::popup::part_quests},
+      {KeyUtils::TIME_DATA, R::popup::part_last_visit},
+      {KeyUtils::SETTING_DATA, R::popup::part_settings},
+      {KeyUtils::TUTORIAL, R::popup::part_tutorial},
+      {KeyUtils::UNCLAIMED_REWARDS, R::popup::part_unclaimed},
   };
   for (const auto& [record, name] : kNames) {
     if (record == key) return name;
@@ -38,88 +36,74 @@ R::Key NameOf(std::string_view key) {
   return {};
 }
 
-/// A list reads the same in every language of the sheets with this between its items.
-constexpr std::string_view kBetweenItems = " · ";
+/// Each part on a line of its own, which reads the same in every language of the sheets.
+constexpr std::string_view kPartLine = "\n• {} ({})";
 
-/// Whether `object`, or one of its descendants down to `depth` below it, is a panel or a window that pops up,
-/// and showing.
-bool HoldsADialog(const SceneObject& object, int depth) {
-  if (const auto* screen = object.Get<AUIScreenController>(); screen && screen->IsVisible()) {
-    if (dynamic_cast<const PanelControllerBase*>(screen)) return true;
-    const auto* window = dynamic_cast<const WindowControllerBase*>(screen);
-    if (window && window->IsPopup()) return true;
-  }
-  return depth > 0 && std::ranges::any_of(object.Children(),
-                                          [&](const auto& child) { return HoldsADialog(*child, depth - 1); });
-}
-
-/// A dialog is over the scene's screens. The frame's layers hold their screens, at most one group deep, so
-/// there is no need to look inside the screens, which would cost as much as the rest of a step.
-bool ADialogIsUp() {
-  constexpr int kScreenDepth = 3;  // The frame, a layer, a group of a priority, the screen.
-  const Handle<UIFrame> frame = UIFrame::Instance();
-  return frame && HoldsADialog(frame->Object(), kScreenDepth);
+/// A copy's name, and its folder on a line of its own: a long path wraps at its separators.
+std::string KeptAs(const std::string& copy) {
+  const std::filesystem::path path(copy);
+  if (!path.has_parent_path()) return fmt::format(fmt::runtime(R::popup::set_aside_kept_as()), copy);
+  return fmt::format(fmt::runtime(R::popup::set_aside_kept_in()), path.filename().string()) + "\n" +
+         path.parent_path().string();
 }
 
 }  // namespace
 
 void UISetAsideNotice::Describe(Fields<UISetAsideNotice>& fields) {
   fields.Required("notice", &UISetAsideNotice::notice);
-  fields.Required("places", &UISetAsideNotice::places);
+  fields.Required("shade", &UISetAsideNotice::shade);
   fields.Required("titleText", &UISetAsideNotice::titleText);
   fields.Required("bodyText", &UISetAsideNotice::bodyText);
   fields.Required("closeBtn", &UISetAsideNotice::closeBtn);
 }
 
 void UISetAsideNotice::OnCreate() {
-  places_.Take(*notice, *places);
-  notice->SetActive(false);
+  Show(false);
   closeBtn->clicked.Connect(this, &UISetAsideNotice::Close);
   Prefs().partSetAside.Connect(this, &UISetAsideNotice::Add);
   Localization::Current().CultureInfoChanged.Connect(this, &UISetAsideNotice::Localize);
-  Scenes::Current().switched.Connect(this, [this] { places_.MoveToTheScenesPlace(); });
-  places_.MoveToTheScenesPlace();
   for (const SetAsidePart& part : Prefs().SetAsideParts()) Add(part);
 }
 
-void UISetAsideNotice::OnUpdate() {
-  if (!unread_.empty()) notice->SetActive(!ADialogIsUp());
+void UISetAsideNotice::Show(bool shown) {
+  notice->SetActive(shown);
+  shade->SetActive(shown);
 }
 
 void UISetAsideNotice::Add(const SetAsidePart& part) {
   unread_.push_back(part);
   Localize();
+  Show(true);
   TutorialHooks::Current().Hold(true);
 }
 
 void UISetAsideNotice::Localize() {
   if (unread_.empty()) return;
-  std::string names, copies, whole;
-  for (const SetAsidePart& part : unread_) {
-    if (part.key.empty()) {
-      whole = part.copy;
-      continue;
-    }
-    const R::Key name = NameOf(part.key);
-    for (auto [list, item] :
-         {std::pair{&names, name.key.empty() ? part.key : name()}, {&copies, part.copy}}) {
-      if (!list->empty()) *list += kBetweenItems;
-      *list += item;
-    }
-  }
   // A new game has nothing of the old one to start afresh, whatever else was noted before.
-  if (!whole.empty()) {
+  if (const auto whole = std::ranges::find(unread_, "", &SetAsidePart::key); whole != unread_.end()) {
     titleText->SetText(R::popup::set_aside_whole_save());
-    bodyText->SetText(fmt::format(fmt::runtime(R::popup::set_aside_kept_as()), whole));
-    return;
+    bodyText->SetText(KeptAs(whole->copy));
+  } else {
+    std::string body = R::popup::set_aside_afresh();
+    for (const SetAsidePart& part : unread_) {
+      const R::Key name = NameOf(part.key);
+      body += fmt::format(kPartLine, name.key.empty() ? part.key : name(), part.copy);
+    }
+    titleText->SetText(R::popup::set_aside_parts());
+    bodyText->SetText(body);
   }
-  titleText->SetText(R::popup::set_aside_parts());
-  bodyText->SetText(fmt::format(fmt::runtime(R::popup::set_aside_afresh()), names, copies));
+  FitToText();
+}
+
+void UISetAsideNotice::FitToText() {
+  const SceneObject& body = bodyText->Object();
+  const float chrome = notice->Size().y - body.Size().y;
+  notice->SetSizeOffset({notice->Size().x, chrome + bodyText->PreferredSize(body.Size().x).y});
 }
 
 void UISetAsideNotice::Close() {
   unread_.clear();
-  notice->SetActive(false);
+  Show(false);
   TutorialHooks::Current().Hold(false);
 }
 

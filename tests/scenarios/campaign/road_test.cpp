@@ -149,6 +149,8 @@ TEST_P(WaitingReward, IsPaidAtTheStartOrKeptAsideWhenNoStageGrantsIt) {
   const int64_t coins = Held(MoneyType::Coin), vip = Held(MoneyType::VipPoint), swords = Swords();
   Prefs().SetString("UNCLAIMED_REWARDS", GetParam().rewards);
   Restart();
+  // Rewards kept aside are told of, and the notice is closed before anything else is tapped.
+  if (!GetParam().paid) Press("set_aside_notice/close_btn");
   UntilHome();
   EXPECT_FALSE(Prefs().Has("UNCLAIMED_REWARDS"));
   EXPECT_EQ(Prefs().Has("UNCLAIMED_REWARDS_DAMAGED_1"), !GetParam().paid);

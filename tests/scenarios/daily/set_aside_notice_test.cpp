@@ -5,6 +5,7 @@
 #include "game/player/player_money.h"
 #include "scenarios/daily/menu_test.h"
 #include "scenarios/daily/notice_cover.h"
+#include "screens/popups/reward_toast.h"
 #include "support/failing_disk.h"
 #include "support/shell.h"
 
@@ -15,6 +16,19 @@ constexpr const char* kPartsTitle = "Part of your save could not be read";
 constexpr const char* kFirstStep = "Monsters are marching on our keep!";
 /// A record cut short, as by a write torn half way.
 constexpr const char* kTorn = R"({"0":[{"type":0,"id":0,"numb)";
+
+/// Every record of the save, each set aside.
+std::vector<SetAsidePart> EveryPart() {
+  std::vector<SetAsidePart> parts;
+  for (const std::string_view key :
+       {KeyUtils::RESOURCE_DATA, KeyUtils::INVENTORY_DATA, KeyUtils::CHARACTER_DATA, KeyUtils::SHOP_DATA,
+        KeyUtils::DAILY_REWARD_DATA, KeyUtils::GACHA_DATA, KeyUtils::ADS_DATA, KeyUtils::RECRUIT_DATA,
+        KeyUtils::CAMPAIGN_DATA, KeyUtils::QUEST_DATA, KeyUtils::TIME_DATA, KeyUtils::SETTING_DATA,
+        KeyUtils::TUTORIAL, KeyUtils::UNCLAIMED_REWARDS}) {
+    parts.push_back({std::string(key), fmt::format("{}_DAMAGED_1", key)});
+  }
+  return parts;
+}
 
 /// A base of its own, so that it outlives the game, which closes its save only when the test ends.
 struct OnAFailingDisk {
@@ -27,16 +41,67 @@ class SetAsideNotice : public OnAFailingDisk, public MenuTest {
   SetAsideNotice() { seededPreferences.erase("TUTORIAL"); }
 
   SceneObject& Notice() const { return Find("set_aside_notice/notice"); }
+
+  /// In the menu and in the battle, in every language: each line whole at its full size, on the screen.
+  void ExpectFitsEverywhere() {
+    for (const char* scene : {"UIScene", "GamePlay"}) {
+      SCOPED_TRACE(scene);
+      if (scene != std::string_view("UIScene")) {
+        Tap("set_aside_notice/close_btn");
+        Tap("play_campaign_button");
+        Tap("fight_button");
+        UntilReachable(10, "roll_btn");
+        // As a later start would keep them, under the next names.
+        for (const SetAsidePart& part : std::vector(Prefs().SetAsideParts())) {
+          Prefs().NoteSetAside({part.key, part.copy + "_2"});
+        }
+        Step();
+      }
+      const std::string english = TextOf("set_aside_notice/title_text");
+      const Bounds screen = Find("set_aside_notice").WorldBounds();
+      for (const SystemLanguage language : kSheetLanguages) {
+        Localization::Current().SetLocalCultureInfo(Locale::GetCultureInfoByLanguage(language));
+        Step();
+        SCOPED_TRACE(Locale::GetCultureInfoByLanguage(language).name);
+        if (language != SystemLanguage::English) {
+          EXPECT_NE(TextOf("set_aside_notice/title_text"), english);
+        }
+        for (const char* name : {"set_aside_notice/title_text", "set_aside_notice/body_text"}) {
+          const Text& label = Find(name).Require<Text>();
+          ExpectFits(label);
+          EXPECT_EQ(label.FittedSize(), label.size);
+        }
+        EXPECT_EQ(screen.Union(Notice().WorldBounds()), screen);
+      }
+      Localization::Current().SetLocalCultureInfo(Locale::GetCultureInfoByLanguage(SystemLanguage::English));
+    }
+  }
+
+  /// What the pointer can reach to click or to drag.
+  static std::vector<std::string> Reachable() {
+    std::vector<std::string> names;
+    for (const auto& controls : {ClickableObjects(), DraggableObjects()}) {
+      for (const SceneObject* control : controls) names.push_back(control->Name());
+    }
+    return names;
+  }
 };
 
 TEST_F(SetAsideNotice, NamesTheDamagedPartsAndTheirCopiesUntilClosedWhileTheTutorialWaits) {
-  seededPreferences["INVENTORY_DATA"] = kTorn;
-  seededPreferences["RESOURCE_DATA"] = kTorn;
+  for (const std::string_view key :
+       {KeyUtils::INVENTORY_DATA, KeyUtils::RESOURCE_DATA, KeyUtils::TIME_DATA}) {
+    seededPreferences[std::string(key)] = kTorn;
+  }
   Start();
   Wait(2);
-  for (const char* told : {kPartsTitle,
-                           "Started afresh: Coins, gems and stamina · Inventory. The old data is kept as "
-                           "RESOURCE_DATA_DAMAGED_1 · INVENTORY_DATA_DAMAGED_1."}) {
+  // Each names all that starting it afresh took: the wallet also holds the level and the points, and the
+  // time of the last visit is what today's quests and the stamina regained away are counted from.
+  for (const char* told :
+       {kPartsTitle, "Started afresh, with the old data kept under the name in brackets:",
+        "\n• Coins, gems, stamina, player level, quest points and summon points (RESOURCE_DATA_DAMAGED_1)",
+        "\n• Items in your bag and the equipment that your heroes wear (INVENTORY_DATA_DAMAGED_1)",
+        "\n• Time of your last visit, today's quest progress and quest points, and the stamina regained "
+        "while you were away (TIME_DATA_DAMAGED_1)"}) {
     Expect(told);
   }
   EXPECT_EQ(Prefs().All().at("INVENTORY_DATA_DAMAGED_1"), Preferences::Value(kTorn));
@@ -76,9 +141,15 @@ TEST_F(SetAsideNotice, TellsOfANewGameWhenAStartSetsTheWholeFileOrItsLogAside) {
     Start();
     Wait(1);
     Expect("Your save could not be read, so a new game has begun");
-    Expect(fmt::format("The old data is kept as {}.", copy.string()));
+    Expect(fmt::format("The old data is kept as {}, in this folder:\n{}", copy.filename().string(),
+                       copy.parent_path().string()));
     EXPECT_FALSE(Shows(kFirstStep));
     EXPECT_TRUE(fs::exists(copy));
+    // Battle, a tab or a side button would lead past a step that waits, into a battle that never begins.
+    for (const float seconds : {0.0f, 3.0f}) {
+      Wait(seconds);
+      EXPECT_THAT(Reachable(), testing::ElementsAre("close_btn"));
+    }
     Tap("set_aside_notice/close_btn");
     Until(2, kFirstStep);
     Quit();
@@ -99,39 +170,55 @@ TEST_F(SetAsideNotice, TellsOfANewGameWhenTheWholeSaveWasSetAsideLaterInTheRun) 
   Until(2, kFirstStep);
 }
 
-TEST_F(SetAsideNotice, LiesBesideTheSaveNoticeOverNoControlOrTitleAndStepsAsideForDialogs) {
+TEST_F(SetAsideNotice, TakesEveryTapButItsOwnEvenOverADialogAndLiesApartFromTheSaveNoticeAndTheBars) {
+  windowSize = {2400, 1080};
   seededPreferences["TUTORIAL"] = R"({"0":5})";
-  seededPreferences["INVENTORY_DATA"] = kTorn;
   Start();
   disk.Fail(FailingDisk::Fault::Full);
   DataPlayer::GetModule<PlayerMoney>().AddOne(MoneyType::Coin, 1);
+  for (const SetAsidePart& part : EveryPart()) Prefs().NoteSetAside(part);
   Step();
-  const auto expectApart = [this](std::string_view where) {
+  // The shade takes every tap, but what lies under the panel itself can no longer be read whole.
+  const auto expectAlone = [this](std::string_view where, std::initializer_list<std::string_view> apart) {
     SCOPED_TRACE(where);
     EXPECT_TRUE(Notice().IsActive());
-    EXPECT_FALSE(Notice().WorldBounds().Overlaps(Find("save_notice/notice").WorldBounds()));
-    EXPECT_THAT(CoveredBy(Notice()), testing::IsEmpty());
-    EXPECT_THAT(CoveredBy(Find("save_notice/notice")), testing::IsEmpty());
+    EXPECT_THAT(Reachable(), testing::ElementsAre("close_btn"));
+    for (const std::string_view name : apart) {
+      EXPECT_FALSE(Notice().WorldBounds().Overlaps(Find(name).WorldBounds())) << name;
+    }
   };
-  for (const char* tab : {"shop", "inventory", "recruit", "world"}) {
-    Tap(fmt::format("home_main/{}", tab));
-    expectApart(tab);
+  for (const SystemLanguage language : kSheetLanguages) {
+    Localization::Current().SetLocalCultureInfo(Locale::GetCultureInfoByLanguage(language));
+    Step();
+    expectAlone(Locale::GetCultureInfoByLanguage(language).name,
+                {"save_notice/notice", "home_main/top_bar", "home_main/bottom_bar"});
   }
-  for (const char* opener :
-       {"daily_reward", "daily_quest", "free_gift", "on_click_setting", "select_map_btn"}) {
-    Tap(opener);
-    EXPECT_FALSE(Shows(kPartsTitle)) << opener;
-    Tap("close_btn");
-    Expect(kPartsTitle);
-  }
+  Localization::Current().SetLocalCultureInfo(Locale::GetCultureInfoByLanguage(SystemLanguage::English));
+
+  // A dialog that the game opens by itself waits under the notice, which would else leave the way open.
+  ShowRewardToast({});
+  Wait(1);
+  expectAlone("over a dialog", {"save_notice/notice"});
+  Tap("set_aside_notice/close_btn");
+  Tap("ui_show_reward/close_rewards");
   Tap("play_campaign_button");
-  EXPECT_FALSE(Shows(kPartsTitle));
   Tap("fight_button");
   UntilReachable(10, "roll_btn");
-  expectApart("battle");
+  Prefs().NoteSetAside(
+      {.key = std::string(KeyUtils::UNCLAIMED_REWARDS), .copy = "UNCLAIMED_REWARDS_DAMAGED_2"});
+  Step();
+  expectAlone("battle", {"save_notice/notice", "roll_btn"});
   EXPECT_THAT(log.Take(LogLevel::Error), testing::ElementsAre(testing::HasSubstr("Trying again")));
   disk.Heal();
   Step();
+}
+
+TEST_F(SetAsideNotice, ShowsAPathAsItIs) {
+  constexpr const char* kFolder = "/tmp/<color=#ff000000>x</color>";
+  Start();
+  Prefs().NoteSetAside({.key = "", .copy = fmt::format("{}/save.db.damaged", kFolder)});
+  Step();
+  EXPECT_THAT(Find("set_aside_notice/body_text").Require<Text>().PlainText(), testing::EndsWith(kFolder));
 }
 
 struct Told {
@@ -143,39 +230,41 @@ void PrintTo(const Told& told, std::ostream* out) { *out << told.name; }
 
 class EachTale : public SetAsideNotice, public testing::WithParamInterface<Told> {};
 
-TEST_P(EachTale, FitsInEveryLanguageAndScene) {
+TEST_P(EachTale, ReadsWholeInEveryLanguageAndSceneOnASmallScreen) {
+  windowSize = {1024, 768};
   seededPreferences["TUTORIAL"] = R"({"0":5})";
   Start();
   for (const SetAsidePart& part : GetParam().parts) Prefs().NoteSetAside(part);
   Step();
-  for (const char* scene : {"UIScene", "GamePlay"}) {
-    if (scene != std::string_view("UIScene")) {
-      Tap("play_campaign_button");
-      Tap("fight_button");
-      UntilReachable(10, "roll_btn");
-    }
-    const std::string english = TextOf("set_aside_notice/title_text");
-    for (const SystemLanguage language : kSheetLanguages) {
-      Localization::Current().SetLocalCultureInfo(Locale::GetCultureInfoByLanguage(language));
-      Step();
-      SCOPED_TRACE(scene);
-      if (language != SystemLanguage::English) {
-        EXPECT_NE(TextOf("set_aside_notice/title_text"), english);
-      }
-      for (const char* name : {"set_aside_notice/title_text", "set_aside_notice/body_text"}) {
-        ExpectFits(Find(name).Require<Text>());
-      }
-    }
-    Localization::Current().SetLocalCultureInfo(Locale::GetCultureInfoByLanguage(SystemLanguage::English));
-  }
+  ExpectFitsEverywhere();
 }
 
 INSTANTIATE_TEST_SUITE_P(Notice, EachTale,
                          testing::Values(Told{"WholeSave", {{"", "save.db.unreadable-12"}}},
                                          Told{"TwoParts",
                                               {{"UNCLAIMED_REWARDS", "UNCLAIMED_REWARDS_DAMAGED_1"},
-                                               {"DAILY_REWARD_DATA", "DAILY_REWARD_DATA_DAMAGED_1"}}}),
+                                               {"DAILY_REWARD_DATA", "DAILY_REWARD_DATA_DAMAGED_1"}}},
+                                         Told{"EveryPart", EveryPart()}),
                          [](const auto& test) { return test.param.name; });
+
+TEST_F(SetAsideNotice, ReadsWholeWithTheLongPathOfARealFolder) {
+  namespace fs = std::filesystem;
+  windowSize = {1024, 768};
+  seededPreferences["TUTORIAL"] = R"({"0":5})";
+  fs::path folder = fs::path(options.saveFile).parent_path();
+  for (const char* name : {"Saved Games", "Mergehold - a folder name of the player's own choosing",
+                           "backups from the old laptop", "March 2025"}) {
+    folder /= name;
+  }
+  fs::create_directories(folder);
+  options.saveFile = (folder / "save.db").string();
+  WriteTextFile(options.saveFile, "no database");
+  Start();
+  Wait(1);
+  ASSERT_GT((folder / "save.db.damaged").string().size(), 140);
+  Expect(folder.string());
+  ExpectFitsEverywhere();
+}
 
 }  // namespace
 }  // namespace mergehold
