@@ -87,9 +87,13 @@ void TimeManager::SaveTime(DateTime fetched) {
   startTime_ = StartRoutine(CountDays());
 }
 
-void TimeManager::RecordTime() const {
+void TimeManager::RecordTime() {
   const int64_t now = GetCurrentTime();
-  if (now > TimeUtils::kNoTime) DataPlayer::GetModule<PlayerTime>().SetLastTimeOnline(now);
+  if (now > TimeUtils::kNoTime) Announce(DataPlayer::GetModule<PlayerTime>().SetLastTimeOnline(now));
+}
+
+void TimeManager::Announce(bool turned) {
+  if (turned) dayTurned.Emit();
 }
 
 Routine TimeManager::CountDays() {
@@ -116,7 +120,7 @@ Routine TimeManager::TimeCountDownADay() {
     }
     currentTime += TimeSpan(1);
     DataPlayer::GetModule<PlayerMoney>().AddStaminaPerTimeInterval(GetCurrentTime());
-    DataPlayer::GetModule<PlayerTime>().SetLastTimeOnlineWithTimeInterval(++tick, GetCurrentTime());
+    Announce(DataPlayer::GetModule<PlayerTime>().SetLastTimeOnlineWithTimeInterval(++tick, GetCurrentTime()));
   } while (tick < remaining);
 }
 
