@@ -222,7 +222,7 @@ TEST_F(ClockTest, TheClockTurnsTheDayOnceAndEveryCountdownOnScreenFollows) {
   EXPECT_TRUE(TextOf("quest_info/time_bar").starts_with("23:59:5")) << Screen();
 }
 
-TEST_F(ClockTest, ACalendarOpenWhileTheTimeIsFetchedShowsTheDayThatTheFetchTurned) {
+TEST_F(ClockTest, APanelOpenWhileTheTimeIsFetchedShowsTheDayThatTheFetchTurned) {
   const HttpsLoopback https;
   constexpr const char* kDate = "Thu, 13 Mar 2025 12:00:00 GMT";
   std::atomic<bool> answer = false;
@@ -234,24 +234,44 @@ TEST_F(ClockTest, ACalendarOpenWhileTheTimeIsFetchedShowsTheDayThatTheFetchTurne
     });
   });
   const int64_t served = TimeUtils::TotalSecondTimeStamp(*TimeUtils::ParseHttpDate(kDate));
-  // Day 1 was claimed yesterday.
-  seededPreferences[std::string(KeyUtils::TIME_DATA)] = fmt::format(R"({{"0":{}}})", served - kDay);
-  seededPreferences[std::string(KeyUtils::DAILY_REWARD_DATA)] = R"({"0":1,"1":{"1":1}})";
-  options.now.reset();
-  options.offline = false;
-  options.timeUrls = {HttpsLoopback::Url(server)};
-  options.caBundle = https.Bundle();
+  options.now = served - kDay;
   Start();
-  Tap("daily_reward");
-  EXPECT_EQ(TextOf("Cell 1/time_bar_view"), "--:--:--");
-  EXPECT_FALSE(CanReach("Cell 1/claim_btn"));
+  ClaimTheDay(1);
+  const Preferences::Values yesterday = Prefs().All();
+  const std::string loginClaim = QuestButton(LoginQuest());
+  Quit();
 
-  answer = true;
-  Until(10, "the time", [] { return TimeManager::IsTimeKnown(); });
-  Wait(1);
-  EXPECT_TRUE(CanReach("Cell 1/claim_btn")) << Screen();
   const std::string wait = TimeUtils::ToTimeSpanString(TimeUtils::NextDayTurn(served) - served);
-  EXPECT_TRUE(TextOf("Cell 2/time_bar_view").starts_with(wait.substr(0, 7))) << Screen();
+  const struct {
+    const char* panel;
+    const char* list;
+    std::string claim;    ///< What the new day brings.
+    const char* waiting;  ///< The countdown before the time is known, and after.
+    const char* counting;
+  } cases[] = {
+      {"daily_reward", "day_list", "Cell 1/claim_btn", "Cell 1/time_bar_view", "Cell 2/time_bar_view"},
+      {"daily_quest", "quest_list", loginClaim, "quest_info/time_bar", "quest_info/time_bar"}};
+  for (const auto& [panel, list, claim, waiting, counting] : cases) {
+    SCOPED_TRACE(panel);
+    seededPreferences = yesterday;
+    options.now.reset();
+    options.offline = false;
+    options.timeUrls = {HttpsLoopback::Url(server)};
+    options.caBundle = https.Bundle();
+    answer = false;
+    Start();
+    Tap(panel);
+    EXPECT_EQ(TextOf(waiting), "--:--:--");
+    EXPECT_FALSE(CanReach(claim));
+
+    answer = true;
+    Until(10, "the time", [] { return TimeManager::IsTimeKnown(); });
+    Wait(1);
+    ScrollTo(list, claim);
+    EXPECT_TRUE(CanReach(claim)) << Screen();
+    EXPECT_TRUE(TextOf(counting).starts_with(wait.substr(0, 7))) << Screen();
+    Quit();
+  }
 }
 
 TEST_F(ClockTest, TheTimeComesOverHttpsFromATrustedServerOnly) {
