@@ -40,8 +40,12 @@ Routine TimeBarView::CountToNextDay() {
   // From the clock: one turned back waits the whole way to the turn after the last time online.
   const int64_t wait = DataPlayer::GetModule<PlayerTime>().GetTimeToNextDay();
   timeCountDown->SetText(TimeUtils::ToTimeSpanString(wait));
-  // At zero it waits for the clock, which turns the day at that second of its own.
+  // At zero it waits for the clock, which turns the day at that second of its own, unless it has stopped at
+  // the end of the year 9999.
   co_await TimeUtils::TimeCountDown(timeCountDown, wait, nullptr);
+  const auto timeIsLost = [] { return !TimeManager::IsTimeKnown(); };
+  co_await Until(timeIsLost);
+  timeCountDown->SetText(kNoTime);
 }
 
 void TimeBarView::OnDayTurned() {
