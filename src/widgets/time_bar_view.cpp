@@ -27,18 +27,32 @@ void TimeBarView::SetTimeNoCountDown(std::string_view text) { timeCountDown->Set
 
 void TimeBarView::SetTimeADay(std::function<void()> onNextDay) {
   if (!TimeManager::IsTimeKnown()) timeCountDown->SetText(kNoTime);
-  Start(-1, CountToNextDay(std::move(onNextDay)));
+  Start(-1, CountToNextDay());
+  onNextDay_ = std::move(onNextDay);
+  // Before the time is fetched too, since the fetch may turn the day that is on show.
+  if (const Handle<TimeManager> clock = TimeManager::Ins())
+    clock->dayTurned.Connect(this, &TimeBarView::OnDayTurned);
 }
 
-Routine TimeBarView::CountToNextDay(std::function<void()> onNextDay) {
+Routine TimeBarView::CountToNextDay() {
   const auto timeIsKnown = &TimeManager::IsTimeKnown;
   co_await Until(timeIsKnown);
   // From the clock: one turned back waits the whole way to the turn after the last time online.
   const int64_t wait = DataPlayer::GetModule<PlayerTime>().GetTimeToNextDay();
   timeCountDown->SetText(TimeUtils::ToTimeSpanString(wait));
+  // At zero it waits for the clock, which turns the day at that second of its own, unless it has stopped at
+  // the end of the year 9999.
   co_await TimeUtils::TimeCountDown(timeCountDown, wait, nullptr);
-  // The clock turns the day at that second too, but its seconds need not fall with these.
-  if (const Handle<TimeManager> clock = TimeManager::Ins()) clock->RecordTime();
+  const auto timeIsLost = [] { return !TimeManager::IsTimeKnown(); };
+  co_await Until(timeIsLost);
+  timeCountDown->SetText(kNoTime);
+}
+
+void TimeBarView::OnDayTurned() {
+  if (!onNextDay_) return;
+  // The owner may start another countdown, or stop this one, from its callback.
+  const std::function<void()> onNextDay = *onNextDay_;
+  SetTimeADay(onNextDay);
   if (onNextDay) onNextDay();
 }
 
@@ -49,6 +63,7 @@ void TimeBarView::SetTimeWithMileStone(int64_t seconds, std::function<void()> ca
 
 void TimeBarView::Start(int64_t seconds, Routine countDown) {
   if (countDown_) countDown_->Stop();
+  StopFollowingTheDay();
   // The routine first writes after a second, and until then the label would be blank or stale.
   if (seconds >= 0) timeCountDown->SetText(TimeUtils::ToTimeSpanString(seconds));
 
@@ -58,12 +73,18 @@ void TimeBarView::Start(int64_t seconds, Routine countDown) {
   if (started.IsRunning()) countDown_ = started;
 }
 
+void TimeBarView::StopFollowingTheDay() {
+  onNextDay_.reset();
+  if (const Handle<TimeManager> clock = TimeManager::Ins()) clock->dayTurned.Disconnect(this);
+}
+
 void TimeBarView::StopCountDown() {
   if (countDown_) {
     countDown_->Stop();
     countDown_.reset();
     timeCountDown->SetText("");
   }
+  StopFollowingTheDay();
   Object().SetActive(false);
 }
 

@@ -19,8 +19,9 @@ class TimeBarView : public Component {
 
   /// Does not stop a running countdown.
   void SetTimeNoCountDown(std::string_view text);
-  /// Counts down to the day's turn as the clock sees it, replacing any countdown. At the end the day turns,
-  /// and `onNextDay` is called. Without a clock, which turns no day, it waits for one.
+  /// Counts down to the day's turn as the clock sees it, replacing any countdown. When the clock turns the
+  /// day, it counts to the next turn and `onNextDay` is called. Without a clock, which turns no day, it waits
+  /// for one.
   void SetTimeADay(std::function<void()> onNextDay);
   /// With a callback it replaces the recorded countdown; without one it yields to it.
   void SetTimeWithMileStone(int64_t seconds, std::function<void()> callBackLoop = nullptr);
@@ -30,13 +31,17 @@ class TimeBarView : public Component {
  private:
   void OnCreate() override;
   void Start(int64_t seconds, Routine countDown);
-  Routine CountToNextDay(std::function<void()> onNextDay);
+  Routine CountToNextDay();
+  void OnDayTurned();
+  void StopFollowingTheDay();
 
   Handle<Text> timeCountDown;
   Handle<SceneObject> bgDark;
   Color color;
 
   std::optional<RunningRoutine> countDown_;
+  /// Set while the countdown is to the next day.
+  std::optional<std::function<void()>> onNextDay_;
 };
 
 }  // namespace mergehold

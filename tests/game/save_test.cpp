@@ -228,6 +228,23 @@ TEST_F(SaveTest, ProgressStoredBelowItsBeginningStartsThere) {
   }
 }
 
+TEST_F(SaveTest, ALastStagePassedThatTheTablesLackIsReadAsTheHighestBelowItAndKept) {
+  // The tables: map 1 of stages 1 to 3 and map 2 of stages 1 and 2 in mode 1, then stage 1 of mode 2.
+  const std::pair<int, int> cases[] = {{999'999, 201001},     {201002, 201001}, {2'147'483'647, 201001},
+                                       {104005, 102002},      {150000, 102002}, {101500, 101003},
+                                       {100'000'500, 201001}, {101002, 101002}, {101000, 101000}};
+  for (const auto& [stored, read] : cases) {
+    SCOPED_TRACE(stored);
+    Reinstall();
+    const std::string record = fmt::format(R"({{"0":{},"1":true}})", stored);
+    Prefs().SetString("CAMPAIGN_DATA", record);
+    const PlayerCampaign& campaign = GetModule<PlayerCampaign>();
+    EXPECT_EQ(campaign.GetLastStagePass(), read);
+    EXPECT_TRUE(campaign.GetAutoMerge());
+    EXPECT_EQ(Stored("CAMPAIGN_DATA"), record) << "a later version's tables may hold it";
+  }
+}
+
 TEST_F(SaveTest, AnOddRosterIsPlayableAndLosesNoHero) {
   const std::string heroes = HeroJson(29999) + "," + HeroJson(20005) + "," + HeroJson(20005);
   const std::pair<std::string, std::vector<int>> cases[] = {

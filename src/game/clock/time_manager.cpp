@@ -76,20 +76,28 @@ void TimeManager::SaveTime(DateTime fetched) {
   const int64_t lastTimeOnline = DataPlayer::GetModule<PlayerTime>().GetLastTimeOnline();
   // A clock turned back has earned nothing since; the time up to the last one online was credited already.
   if (now > lastTimeOnline) DataPlayer::GetModule<PlayerMoney>().AddStaminaOffLine(lastTimeOnline, now);
-  RecordTime();
+  const bool turned = DataPlayer::GetModule<PlayerTime>().SetLastTimeOnline(now);
   // Waits begun under a clock far ahead would last until that time came round. Their new starts are stored,
   // so that each ends once, at most its length from the first right clock.
   DataPlayer::GetModule<PlayerGacha>().TrustStartsAt(now);
   DataPlayer::GetModule<PlayerRecruitHero>().TrustStartAt(now);
-  if (startTime_.IsRunning()) return;
-  // The login was counted before the date was known. If that was a new day, the roll-over has just wiped it.
-  if (TimeUtils::IsNextDay(lastTimeOnline, now)) ReportLogin();
-  startTime_ = StartRoutine(CountDays());
+  if (!startTime_.IsRunning()) {
+    // The login was counted before the date was known. If that was a new day, the roll-over has just wiped
+    // it.
+    if (turned) ReportLogin();
+    startTime_ = StartRoutine(CountDays());
+  }
+  // Last, so that a panel showing the new day finds its login counted.
+  Announce(turned);
 }
 
-void TimeManager::RecordTime() const {
+void TimeManager::RecordTime() {
   const int64_t now = GetCurrentTime();
-  if (now > TimeUtils::kNoTime) DataPlayer::GetModule<PlayerTime>().SetLastTimeOnline(now);
+  if (now > TimeUtils::kNoTime) Announce(DataPlayer::GetModule<PlayerTime>().SetLastTimeOnline(now));
+}
+
+void TimeManager::Announce(bool turned) {
+  if (turned) dayTurned.Emit();
 }
 
 Routine TimeManager::CountDays() {
@@ -116,7 +124,7 @@ Routine TimeManager::TimeCountDownADay() {
     }
     currentTime += TimeSpan(1);
     DataPlayer::GetModule<PlayerMoney>().AddStaminaPerTimeInterval(GetCurrentTime());
-    DataPlayer::GetModule<PlayerTime>().SetLastTimeOnlineWithTimeInterval(++tick, GetCurrentTime());
+    Announce(DataPlayer::GetModule<PlayerTime>().SetLastTimeOnlineWithTimeInterval(++tick, GetCurrentTime()));
   } while (tick < remaining);
 }
 

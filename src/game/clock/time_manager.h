@@ -1,6 +1,7 @@
 // The game's own clock.
 #pragma once
 
+#include "engine/core/signal.h"
 #include "engine/scene/component.h"
 #include "game/clock/time_utils.h"
 
@@ -22,16 +23,22 @@ class TimeManager : public Component, public SingleInstance<TimeManager> {
   void Add1Day();
   /// Saves the time as the last time online, which turns the day when it has come. Nothing while the time
   /// is unknown.
-  void RecordTime() const;
+  void RecordTime();
 
   /// Whether the time has been fetched.
   bool check = false;
   DateTime currentTime{};
+  /// The day has turned: the daily rewards and quests have rolled over. Once for each turn, whether it came
+  /// with the last second of a day, with the time fetched after a night away, or at a time save. What
+  /// shows the day follows this rather than a countdown of its own, whose seconds need not fall with the
+  /// clock's.
+  Signal<> dayTurned;
 
  private:
   void OnCreate() override;
   void OnPause(bool paused) override;
   void OnQuit() override { RecordTime(); }
+  void Announce(bool turned);
 
   /// Asks the time URL of that index.
   void GetTime(size_t source);

@@ -121,6 +121,14 @@ const CampaignStageData* CampaignConfigCollection::GetStageCampaignWithStageId(i
   return map ? map->GetStageWithStageId(stageId) : nullptr;
 }
 
+const CampaignStageData* CampaignConfigCollection::GetStageAtOrBefore(int stageId) const {
+  const CampaignStageData* found = nullptr;
+  for (const CampaignStageData& row : dataGroups) {
+    if (row.stage <= stageId && (!found || row.stage > found->stage)) found = &row;
+  }
+  return found;
+}
+
 bool CampaignConfigCollection::IsPassWorldWithId(int stage) const {
   const CampaignModeConfig* mode = GetModeCampaignWithStageId(stage);
   return mode && mode->IsPassModeWithStage(stage);

@@ -86,6 +86,8 @@ struct CampaignConfigCollection : RowTable<CampaignConfigCollection, CampaignSta
   }
   const CampaignMapConfig* GetMapCampaignConfigWithStageId(int stageId) const;
   const CampaignStageData* GetStageCampaignWithStageId(int stageId) const;
+  /// The highest stage up to `stageId`; null when every stage lies beyond it.
+  const CampaignStageData* GetStageAtOrBefore(int stageId) const;
   int GetStageMax() const { return worldConfig.GetMaxStage(); }
   bool IsPassWorldWithId(int stage) const;
 

@@ -19,6 +19,7 @@ class PlayerCampaign : public PlayerModule<PlayerCampaignSaveLoad> {
 
   PlayerCampaign();
 
+  /// A stage of the tables, or `kNothingPassed`: one stored beyond them is read as the highest below it.
   int GetLastStagePass() const { return record_.lastStagePass; }
   /// Records the stage and saves. One below the record becomes the current stage instead.
   void SetLastStagePass(int stage);

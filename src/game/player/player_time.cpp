@@ -35,12 +35,12 @@ PlayerTime::PlayerTime() : PlayerModule(KeyUtils::TIME_DATA) {
   if (!Load()) Save();
 }
 
-void PlayerTime::SetLastTimeOnline(int64_t time) {
+bool PlayerTime::SetLastTimeOnline(int64_t time) {
   // A run that goes on past the last year keeps the record as it was rather than damage it.
-  if (time > TimeUtils::kLastTime) return;
+  if (time > TimeUtils::kLastTime) return false;
   if (time < record_.lastTimeOnline) {
     // A clock turned back must not roll the same days over twice once it comes forward again.
-    if (!TimeUtils::IsFromAWrongClock(record_.lastTimeOnline, time)) return;
+    if (!TimeUtils::IsFromAWrongClock(record_.lastTimeOnline, time)) return false;
     // Else no day would turn until the wrong time came round. The jump back pays nothing.
     Log::Warning(
         "the last time online, {}, lies further ahead of the clock's {} than a clock is turned back, "
@@ -48,16 +48,18 @@ void PlayerTime::SetLastTimeOnline(int64_t time) {
         TimeUtils::ToDateString(record_.lastTimeOnline), TimeUtils::ToDateString(time));
     record_.lastTimeOnline = time;
     Save();
-    return;
+    return false;
   }
+  const bool turned = TimeUtils::IsNextDay(record_.lastTimeOnline, time);
   DataPlayer::GetModule<PlayerDailyReward>().UpdateDailyReward(record_.lastTimeOnline, time);
   DataPlayer::GetModule<PlayerDailyQuest>().UpdateDailyQuest(record_.lastTimeOnline, time);
   record_.lastTimeOnline = time;
   Save();
+  return turned;
 }
 
-void PlayerTime::SetLastTimeOnlineWithTimeInterval(int count, int64_t time) {
-  if (count % GameConstant::TIME_INTERVAL_SAVE_TIME == 0) SetLastTimeOnline(time);
+bool PlayerTime::SetLastTimeOnlineWithTimeInterval(int count, int64_t time) {
+  return count % GameConstant::TIME_INTERVAL_SAVE_TIME == 0 && SetLastTimeOnline(time);
 }
 
 int64_t PlayerTime::GetCurrentTime() const { return ClockTime().value_or(record_.lastTimeOnline); }

@@ -21,12 +21,12 @@ class PlayerTime : public PlayerModule<PlayerTimeData> {
 
   /// 0 before the clock has ever been set.
   int64_t GetLastTimeOnline() const { return record_.lastTimeOnline; }
-  /// Rolls the daily rewards and quests over when the day has turned, and saves. A time earlier than the
-  /// stored one changes nothing, unless the stored one came from a wrong clock: then the time is taken, and
-  /// pays nothing.
-  void SetLastTimeOnline(int64_t time);
+  /// Rolls the daily rewards and quests over when the day has turned, and saves; true when it did. A time
+  /// earlier than the stored one changes nothing, unless the stored one came from a wrong clock: then the
+  /// time is taken, and pays nothing.
+  bool SetLastTimeOnline(int64_t time);
   /// The same, on every tenth `count` only.
-  void SetLastTimeOnlineWithTimeInterval(int count, int64_t time);
+  bool SetLastTimeOnlineWithTimeInterval(int count, int64_t time);
   /// The clock's time, or without one the last time online.
   int64_t GetCurrentTime() const;
   /// Seconds until the day turns: from the clock's time, which may be behind the last time online, to the

@@ -8,6 +8,7 @@
 #include "framework/util/game_constant.h"
 #include "game/bootstrap/utility_manager.h"
 #include "game/config/load_resource_controller.h"
+#include "game/config/r.h"
 #include "game/player/player_campaign.h"
 #include "game/player/player_money.h"
 #include "screens/campaign/campaign_road.h"
@@ -50,7 +51,7 @@ void UICenterWorld::InitOrUpdateView() {
 
 void UICenterWorld::OnClickCampaign() {
   // The battle is fought on the stage after the last one passed, whichever stage a pick has put on show.
-  if (!nextStage_ || !StageAfterLastPassed()) return ShowShortNotification(kComingSoon);
+  if (!nextStage_ || !StageAfterLastPassed()) return ShowShortNotification(R::common::comming_soon());
   if (!DataPlayer::GetModule<PlayerMoney>().IsEnoughMoney(require_, true)) return;
   UIFrame::Instance()->ShowPanel(
       PanelIds::Foundation, FoundationProperties([self = Handle<UICenterWorld>(this)] { self->Fight(); }));

@@ -11,8 +11,6 @@ class MoneyBarRequireView;
 class Text;
 struct CampaignStageData;
 
-inline constexpr char kComingSoon[] = "Coming soon.";
-
 class UICenterWorld : public Component {
  public:
   static void Describe(Fields<UICenterWorld>& fields);

@@ -1,6 +1,7 @@
 #include "screens/campaign/world_window.h"
 
 #include "framework/ui/ui_frame.h"
+#include "game/config/r.h"
 #include "screens/campaign/world_centre.h"
 #include "screens/home/button_base.h"
 #include "screens/popups/notifications.h"
@@ -47,7 +48,7 @@ void UIRightWorld::Describe(Fields<UIRightWorld>& fields) {
 
 void UIRightWorld::OnCreate() {
   OpensPanel(*onClickSetting, PanelIds::Setting);
-  mailBtn->AddListener(this, [] { ShowShortNotification(kComingSoon); });
+  mailBtn->AddListener(this, [] { ShowShortNotification(R::common::comming_soon()); });
 }
 
 }  // namespace mergehold

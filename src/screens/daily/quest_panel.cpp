@@ -30,9 +30,7 @@ void UIQuestInfo::OnClickDailyQuest() {
 
 void UIQuestInfo::CountToNewQuests() {
   timeBar->SetTimeADay([info = Handle<UIQuestInfo>(this)] {
-    if (!info) return;
-    info->CountToNewQuests();
-    info->dayTurned.Emit();
+    if (info) info->dayTurned.Emit();
   });
 }
 

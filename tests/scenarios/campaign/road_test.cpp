@@ -178,10 +178,29 @@ TEST_F(Road, EndsPolitelyAfterTheLastStage) {
   const int64_t stamina = Held(MoneyType::Stamina);
   Press("button_chest");
   Press("play_campaign_button");
-  Until(1, "Coming soon.");
+  Until(1, "Coming soon");
   EXPECT_EQ(Held(MoneyType::Stamina), stamina);
   Press("select_map_btn");
   Until(5, "Completed");
+}
+
+TEST_F(Road, AStageBeyondTheTablesIsReadAsTheLastAndEndsTheCampaignPolitely) {
+  for (const char* record : {R"({"0":999999,"1":true})", R"({"0":106011})", R"({"0":107001})"}) {
+    SCOPED_TRACE(record);
+    seededPreferences[std::string(KeyUtils::CAMPAIGN_DATA)] = record;
+    StartIn("UIScene");
+    UntilHome();
+    EXPECT_EQ(TextOf("current_stage"), "Map 6 - Stage 10");
+    EXPECT_EQ(TextOf("map_title"), MapName(6));
+    EXPECT_EQ(TextOf("require_view"), fmt::format("x{}", EntryCost(106010).number));
+    const int64_t stamina = Held(MoneyType::Stamina);
+    Press("play_campaign_button");
+    Until(1, "Coming soon");
+    EXPECT_EQ(Held(MoneyType::Stamina), stamina);
+    Press("select_map_btn");
+    Until(5, "Completed");
+    Quit();
+  }
 }
 
 TEST_F(Road, TheMapPickerOffersOnlyTheMapOfTheNextStage) {

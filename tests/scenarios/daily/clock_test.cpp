@@ -1,14 +1,21 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/template.h"
 #include "game/clock/time_manager.h"
 #include "game/config/economy_tables.h"
 #include "game/config/load_resource_controller.h"
 #include "game/config/quest_tables.h"
+#include "game/player/player_daily_reward.h"
 #include "game/player/player_money.h"
 #include "game/player/player_time.h"
 #include "scenarios/daily/menu_test.h"
 #include "support/https_loopback.h"
+#include "widgets/time_bar_view.h"
 
 namespace mergehold {
 namespace {
+
+using namespace std::chrono_literals;
 
 constexpr int64_t kDay = TimeUtils::GetTimeADay();
 
@@ -185,6 +192,86 @@ TEST_F(ClockTest, UnderAClockTurnedBackTheCountdownGoesOnAcrossStartsAndTheDayTu
   Tap("daily_reward");
   EXPECT_TRUE(CanReach("Cell 1/claim_btn")) << Screen();
   EXPECT_TRUE(TextOf("Cell 2/time_bar_view").starts_with("23:59:5")) << Screen();
+}
+
+TEST_F(ClockTest, TheClockTurnsTheDayOnceAndEveryCountdownOnScreenFollows) {
+  options.now = ParseLocalTime("2025-03-12T23:59:20");
+  Start();
+  ClaimTheDay(1);
+  // The calendar's day as each countdown hears of the turn.
+  std::vector<int> daysHeard;
+  const auto heard = [&daysHeard] {
+    daysHeard.push_back(DataPlayer::GetModule<PlayerDailyReward>().GetCurrentDay());
+  };
+  Instantiate<TimeBarView>(*LoadResourceController::GetTimeBarView()).SetTimeADay(heard);
+  Wait(0.5f);  // So that the seconds of the two fall apart.
+  Instantiate<TimeBarView>(*LoadResourceController::GetTimeBarView()).SetTimeADay(heard);
+  Tap("daily_quest");
+  EXPECT_TRUE(TextOf("quest_info/time_bar").starts_with("00:00:")) << Screen();
+
+  Until(40, "the next day", [] { return LastOnline() >= ParseLocalTime("2025-03-12T23:59:59"); });
+  EXPECT_THAT(daysHeard, testing::ElementsAre(2, 2));
+  Wait(3);  // The menu loads again at 23:59:59, and once more a second later.
+  EXPECT_EQ(DataPlayer::GetModule<PlayerDailyReward>().GetCurrentDay(), 2);
+  EXPECT_EQ(daysHeard.size(), 2U);
+  EXPECT_EQ(Claimable(), std::pair(true, true));
+  Tap("daily_reward");
+  EXPECT_TRUE(TextOf("Cell 2/time_bar_view").starts_with("23:59:5")) << Screen();
+  Tap("close_btn");
+  Tap("daily_quest");
+  EXPECT_TRUE(TextOf("quest_info/time_bar").starts_with("23:59:5")) << Screen();
+}
+
+TEST_F(ClockTest, APanelOpenWhileTheTimeIsFetchedShowsTheDayThatTheFetchTurned) {
+  const HttpsLoopback https;
+  constexpr const char* kDate = "Thu, 13 Mar 2025 12:00:00 GMT";
+  std::atomic<bool> answer = false;
+  const LoopbackServer server = https.Serve([&answer](httplib::Server& routes) {
+    routes.Get("/", [&answer](const httplib::Request&, httplib::Response& response) {
+      for (int waited = 0; !answer && waited < 1000; ++waited) std::this_thread::sleep_for(10ms);
+      response.set_header("Date", kDate);
+      response.set_header("Connection", "close");
+    });
+  });
+  const int64_t served = TimeUtils::TotalSecondTimeStamp(*TimeUtils::ParseHttpDate(kDate));
+  options.now = served - kDay;
+  Start();
+  ClaimTheDay(1);
+  const Preferences::Values yesterday = Prefs().All();
+  const std::string loginClaim = QuestButton(LoginQuest());
+  Quit();
+
+  const std::string wait = TimeUtils::ToTimeSpanString(TimeUtils::NextDayTurn(served) - served);
+  const struct {
+    const char* panel;
+    const char* list;
+    std::string claim;    ///< What the new day brings.
+    const char* waiting;  ///< The countdown before the time is known, and after.
+    const char* counting;
+  } cases[] = {
+      {"daily_reward", "day_list", "Cell 1/claim_btn", "Cell 1/time_bar_view", "Cell 2/time_bar_view"},
+      {"daily_quest", "quest_list", loginClaim, "quest_info/time_bar", "quest_info/time_bar"}};
+  for (const auto& [panel, list, claim, waiting, counting] : cases) {
+    SCOPED_TRACE(panel);
+    seededPreferences = yesterday;
+    options.now.reset();
+    options.offline = false;
+    options.timeUrls = {HttpsLoopback::Url(server)};
+    options.caBundle = https.Bundle();
+    answer = false;
+    Start();
+    Tap(panel);
+    EXPECT_EQ(TextOf(waiting), "--:--:--");
+    EXPECT_FALSE(CanReach(claim));
+
+    answer = true;
+    Until(10, "the time", [] { return TimeManager::IsTimeKnown(); });
+    Wait(1);
+    ScrollTo(list, claim);
+    EXPECT_TRUE(CanReach(claim)) << Screen();
+    EXPECT_TRUE(TextOf(counting).starts_with(wait.substr(0, 7))) << Screen();
+    Quit();
+  }
 }
 
 TEST_F(ClockTest, TheTimeComesOverHttpsFromATrustedServerOnly) {
