@@ -19,6 +19,10 @@ constexpr int kSecondsPerDay = 24 * 60 * 60;
 constexpr float kLongestBlockSeconds = 20;
 /// Pocket money, without which most of what can be bought would never be.
 constexpr int64_t kAllowance = 20'000;
+/// Reading a saved record costs about as much as a step of the game for every 400 of its bytes. A bag that
+/// has changed is read again after a step for each of these bytes, which keeps the readings to a third of the
+/// game's time however large the bag grows.
+constexpr int64_t kRecordBytesPerStep = 128;
 
 /// Controls of one name on different screens are different controls.
 std::string KeyOf(const SceneObject& control) {
@@ -29,8 +33,9 @@ std::string KeyOf(const SceneObject& control) {
 }  // namespace
 
 void Monkey::Play(int64_t steps) {
-  const int64_t end = stepsOfEarlierRuns_ + Time::Frame() + steps;
-  while (stepsOfEarlierRuns_ + Time::Frame() < end) {
+  const int64_t end = StepsPlayed() + steps;
+  playing_ = true;
+  while (StepsPlayed() < end) {
     Move();
     NoteScreens();
     CheckLog();
@@ -38,7 +43,12 @@ void Monkey::Play(int64_t steps) {
     CheckItems();
     CheckInputIsOpen();
   }
+  playing_ = false;
+  // Whatever is wrong with the save by the end is found, though it came after the last reading.
+  CheckItems(true);
 }
+
+int64_t Monkey::StepsPlayed() const { return stepsOfEarlierRuns_ + Time::Frame(); }
 
 void Monkey::Move() {
   constexpr std::pair<void (Monkey::*)(), int> kPerThousand[] = {
@@ -122,6 +132,8 @@ void Monkey::Restart() {
   for (int money : {MoneyType::Coin, MoneyType::Gem}) {
     if (Below(2) == 0) DataPlayer::GetModule<PlayerMoney>().AddOne(money, kAllowance);
   }
+  // The next run loads the bag from the save, and would agree with an item lost there.
+  if (playing_) CheckItems(true);
   stepsOfEarlierRuns_ += Time::Frame();
   driver_.Quit();
   if (std::optional<int64_t>& now = driver_.options.now) {
@@ -164,22 +176,36 @@ void Monkey::CheckWallet() const {
 }
 
 // The save is what counts, since a crash would keep nothing else.
-void Monkey::CheckItems() const {
-  const size_t inBag = DataPlayer::GetModule<PlayerInventory>().GetItemResources().size();
-  PlayerInventorySaveLoad saved;
-  DataPlayer::ReadRecord(KeyUtils::INVENTORY_DATA,
-                         [&](const DataNode& node) { saved = ReadAs<PlayerInventorySaveLoad>(node); });
-  if (saved.dataList.size() != inBag) driver_.Fail("the bag is not as it is saved");
-  std::set<int> seen;
-  const auto count = [&](const std::vector<ItemPtr>& place) {
-    for (const ItemPtr& item : place) {
-      if (!seen.insert(item->inventoryId).second) {
-        driver_.Fail(fmt::format("item {} is in two places", item->inventoryId));
+void Monkey::CheckItems(bool now) {
+  const auto stored = Prefs().All().find(KeyUtils::INVENTORY_DATA);
+  const std::string* text =
+      stored == Prefs().All().end() ? nullptr : std::get_if<std::string>(&stored->second);
+  if (const std::string_view record = text ? std::string_view(*text) : ""; record != readRecord_) {
+    if (!now && (StepsPlayed() - readAtStep_) * kRecordBytesPerStep < std::ssize(record)) return;
+    // A copy, since reading sets a damaged record aside.
+    readRecord_ = record;
+    const auto fail = [&](std::string_view problem) {
+      driver_.Fail(fmt::format("{} (the save was sound at step {})", problem, readAtStep_));
+    };
+    PlayerInventorySaveLoad saved;
+    DataPlayer::ReadRecord(KeyUtils::INVENTORY_DATA,
+                           [&](const DataNode& node) { saved = ReadAs<PlayerInventorySaveLoad>(node); });
+    std::set<int> seen;
+    const auto count = [&](const std::vector<ItemPtr>& place) {
+      for (const ItemPtr& item : place) {
+        if (!seen.insert(item->inventoryId).second) {
+          fail(fmt::format("item {} is in two places", item->inventoryId));
+        }
       }
-    }
-  };
-  count(saved.dataList);
-  for (const PlayerEquipment& worn : saved.playerEquipments) count(worn.itemResources);
+    };
+    count(saved.dataList);
+    for (const PlayerEquipment& worn : saved.playerEquipments) count(worn.itemResources);
+    readInBag_ = saved.dataList.size();
+    readAtStep_ = StepsPlayed();
+  }
+  if (readInBag_ != DataPlayer::GetModule<PlayerInventory>().GetItemResources().size()) {
+    driver_.Fail(fmt::format("the bag is not as it is saved (the save was sound at step {})", readAtStep_));
+  }
 }
 
 void Monkey::CheckInputIsOpen() {

@@ -37,8 +37,12 @@ class Monkey {
   void NoteScreens();
   void CheckLog();
   void CheckWallet() const;
-  void CheckItems() const;
+  /// Reads the saved bag again once it has changed and enough steps have passed to pay for the reading, or
+  /// at once when `now`.
+  void CheckItems(bool now = false);
   void CheckInputIsOpen();
+
+  int64_t StepsPlayed() const;
 
   int Below(int limit) { return static_cast<int>(random_() % static_cast<uint64_t>(limit)); }
   Vec2 AnyPixel();
@@ -51,6 +55,12 @@ class Monkey {
   std::map<std::string, int> taps_;
   std::set<std::string> reached_;
   int64_t stepsOfEarlierRuns_ = 0;
+  bool playing_ = false;  ///< Within `Play`, where a restart checks the save first.
+
+  /// The saved bag's text as last read, and found sound; the bag is compared with it while it is still saved.
+  std::string readRecord_;
+  size_t readInBag_ = 0;
+  int64_t readAtStep_ = 0;
 };
 
 }  // namespace mergehold
