@@ -10,6 +10,7 @@
 #include "framework/ui/screen_controller.h"
 #include "game/player/player_inventory.h"
 #include "game/player/player_money.h"
+#include "screens/popups/save_guard.h"
 
 namespace mergehold {
 namespace {
@@ -39,6 +40,7 @@ void Monkey::Play(int64_t steps) {
     Move();
     NoteScreens();
     CheckLog();
+    CheckSaveIsTold();
     CheckWallet();
     CheckItems();
     CheckInputIsOpen();
@@ -129,6 +131,8 @@ void Monkey::Pause() {
 }
 
 void Monkey::Restart() {
+  // As the save's notice asks: a quit now would lose what has been done since the save began to fail.
+  if (Prefs().Problem() != SaveProblem::None) return Wait();
   for (int money : {MoneyType::Coin, MoneyType::Gem}) {
     if (Below(2) == 0) DataPlayer::GetModule<PlayerMoney>().AddOne(money, kAllowance);
   }
@@ -163,9 +167,24 @@ void Monkey::NoteScreens() {
 }
 
 void Monkey::CheckLog() {
-  const std::vector<std::string>& errors = log_.Messages(LogLevel::Error);
+  std::vector<std::string> errors = log_.Take(LogLevel::Error);
+  // The save reports each failure once as it begins, and then the game goes on and tells the player.
+  const std::string saveFile = driver_.options.saveFile.string();
+  for (; saveFailuresExcused_ < driver_.SaveFailuresBegun(); ++saveFailuresExcused_) {
+    const auto report = std::ranges::find_if(
+        errors, [&](const std::string& error) { return error.find(saveFile) != std::string::npos; });
+    if (report != errors.end()) errors.erase(report);
+  }
   if (!errors.empty()) driver_.Fail("an error was logged: " + errors.front());
+  log_.Take(LogLevel::Warning);
   log_.Take(LogLevel::Info);
+}
+
+void Monkey::CheckSaveIsTold() const {
+  const SaveProblem problem = Prefs().Problem();
+  if (problem != SaveProblem::None && !driver_.Shows(SaveProblemReason(problem)())) {
+    driver_.Fail("the save cannot write, and the player is not told");
+  }
 }
 
 void Monkey::CheckWallet() const {

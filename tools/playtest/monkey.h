@@ -36,6 +36,8 @@ class Monkey {
 
   void NoteScreens();
   void CheckLog();
+  /// While the save fails, the game goes on and must say so on screen.
+  void CheckSaveIsTold() const;
   void CheckWallet() const;
   /// Reads the saved bag again once it has changed and enough steps have passed to pay for the reading, or
   /// at once when `now`.
@@ -56,6 +58,8 @@ class Monkey {
   std::set<std::string> reached_;
   int64_t stepsOfEarlierRuns_ = 0;
   bool playing_ = false;  ///< Within `Play`, where a restart checks the save first.
+  /// How many of the save's failures have had their one error let through.
+  int saveFailuresExcused_ = 0;
 
   /// The saved bag's text as last read, and found sound; the bag is compared with it while it is still saved.
   std::string readRecord_;
