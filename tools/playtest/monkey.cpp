@@ -131,8 +131,9 @@ void Monkey::Pause() {
 }
 
 void Monkey::Restart() {
-  // As the save's notice asks: a quit now would lose what has been done since the save began to fail.
-  if (Prefs().Problem() != SaveProblem::None) return Wait();
+  // As the save's notice asks. A quit while the save cannot write loses what was done since, and the disk may
+  // have filled after the last write: so it asks, as the game does before what cannot be taken back.
+  if (Prefs().ProblemNow() != SaveProblem::None) return Wait();
   for (int money : {MoneyType::Coin, MoneyType::Gem}) {
     if (Below(2) == 0) DataPlayer::GetModule<PlayerMoney>().AddOne(money, kAllowance);
   }

@@ -12,7 +12,8 @@ namespace mergehold {
 /// Its choices have random numbers of their own, so a seed replays the same moves through every restart.
 class Monkey {
  public:
-  Monkey(Driver& driver, uint64_t seed) : driver_(driver), random_(seed) {}
+  Monkey(Driver& driver, uint64_t seed)
+      : driver_(driver), random_(seed), saveFailuresExcused_(driver.SaveFailuresBegun()) {}
 
   /// Moves and checks until `steps` steps of the started game have passed. Throws `PlaytestFailure`.
   void Play(int64_t steps);
@@ -58,7 +59,7 @@ class Monkey {
   std::set<std::string> reached_;
   int64_t stepsOfEarlierRuns_ = 0;
   bool playing_ = false;  ///< Within `Play`, where a restart checks the save first.
-  /// How many of the save's failures have had their one error let through.
+  /// How many of the save's failures have had their one error let through, or came before this monkey.
   int saveFailuresExcused_ = 0;
 
   /// The saved bag's text as last read, and found sound; the bag is compared with it while it is still saved.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/time.h"
 #include "engine/platform/save_file.h"
 #include "game/player/player_inventory.h"
 #include "game/player/player_money.h"
@@ -94,6 +95,22 @@ TEST_F(RandomPlayOnASmallDisk, GoesOnThroughAFullDiskAndSavesAgainOnceThereIsRoo
   EXPECT_EQ(Prefs().Problem(), SaveProblem::None);
   EXPECT_EQ(ReadHeldSave(), Prefs().All());
   EXPECT_THAT(log.Take(LogLevel::Error), testing::IsEmpty());
+}
+
+TEST_F(RandomPlayOnASmallDisk, WaitsForRoomBeforeItQuits) {
+  constexpr uint64_t kSeedThatRestartsFirst = 388;
+  monkey.Play(500);
+  // The save has not written since the disk filled, and does not know yet.
+  disk.Fill();
+  const int64_t frame = Time::Frame();
+  Monkey(*this, kSeedThatRestartsFirst).Play(1);
+  EXPECT_GT(Time::Frame(), frame);
+  // Its question may fail as a write, which the save reports.
+  log.Take(LogLevel::Error);
+
+  disk.Free();
+  Monkey(*this, kSeedThatRestartsFirst).Play(1);
+  EXPECT_LT(Time::Frame(), frame);
 }
 
 TEST_F(RandomPlayOnASmallDisk, StillFailsOnAnythingElseWhileTheDiskIsFull) {
