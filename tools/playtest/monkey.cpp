@@ -20,9 +20,9 @@ constexpr int kSecondsPerDay = 24 * 60 * 60;
 constexpr float kLongestBlockSeconds = 20;
 /// Pocket money, without which most of what can be bought would never be.
 constexpr int64_t kAllowance = 20'000;
-/// Reading a saved record costs about as much as a step of the game for every 400 of its bytes. A bag that
-/// has changed is read again after a step for each of these bytes, which keeps the readings to a third of the
-/// game's time however large the bag grows.
+/// Checking the bag against its record costs about as much as a step of the game for every 400 of the
+/// record's bytes. A check after a step for each of these bytes keeps the checks to a third of the game's
+/// time however large the bag grows.
 constexpr int64_t kRecordBytesPerStep = 128;
 
 /// Controls of one name on different screens are different controls.
@@ -200,13 +200,14 @@ void Monkey::CheckItems(bool now) {
   const auto stored = Prefs().All().find(KeyUtils::INVENTORY_DATA);
   const std::string* text =
       stored == Prefs().All().end() ? nullptr : std::get_if<std::string>(&stored->second);
-  if (const std::string_view record = text ? std::string_view(*text) : ""; record != readRecord_) {
-    if (!now && (StepsPlayed() - readAtStep_) * kRecordBytesPerStep < std::ssize(record)) return;
+  const std::string_view record = text ? std::string_view(*text) : "";
+  if (!now && (StepsPlayed() - checkedAtStep_) * kRecordBytesPerStep < std::ssize(record)) return;
+  const auto fail = [&](std::string_view problem) {
+    driver_.Fail(fmt::format("{} (the save was sound at step {})", problem, checkedAtStep_));
+  };
+  if (record != readRecord_) {
     // A copy, since reading sets a damaged record aside.
     readRecord_ = record;
-    const auto fail = [&](std::string_view problem) {
-      driver_.Fail(fmt::format("{} (the save was sound at step {})", problem, readAtStep_));
-    };
     PlayerInventorySaveLoad saved;
     DataPlayer::ReadRecord(KeyUtils::INVENTORY_DATA,
                            [&](const DataNode& node) { saved = ReadAs<PlayerInventorySaveLoad>(node); });
@@ -221,11 +222,11 @@ void Monkey::CheckItems(bool now) {
     count(saved.dataList);
     for (const PlayerEquipment& worn : saved.playerEquipments) count(worn.itemResources);
     readInBag_ = saved.dataList.size();
-    readAtStep_ = StepsPlayed();
   }
   if (readInBag_ != DataPlayer::GetModule<PlayerInventory>().GetItemResources().size()) {
-    driver_.Fail(fmt::format("the bag is not as it is saved (the save was sound at step {})", readAtStep_));
+    fail("the bag is not as it is saved");
   }
+  checkedAtStep_ = StepsPlayed();
 }
 
 void Monkey::CheckInputIsOpen() {

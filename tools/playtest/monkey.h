@@ -40,8 +40,8 @@ class Monkey {
   /// While the save fails, the game goes on and must say so on screen.
   void CheckSaveIsTold() const;
   void CheckWallet() const;
-  /// Reads the saved bag again once it has changed and enough steps have passed to pay for the reading, or
-  /// at once when `now`.
+  /// Compares the bag with its record, which it reads again when it has changed, once enough steps have
+  /// passed to pay for that, or at once when `now`.
   void CheckItems(bool now = false);
   void CheckInputIsOpen();
 
@@ -62,10 +62,10 @@ class Monkey {
   /// How many of the save's failures have had their one error let through, or came before this monkey.
   int saveFailuresExcused_ = 0;
 
-  /// The saved bag's text as last read, and found sound; the bag is compared with it while it is still saved.
+  /// The saved bag's text as last read, and found sound, with the number of items in the bag by it.
   std::string readRecord_;
   size_t readInBag_ = 0;
-  int64_t readAtStep_ = 0;
+  int64_t checkedAtStep_ = 0;
 };
 
 }  // namespace mergehold
