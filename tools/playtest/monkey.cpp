@@ -46,7 +46,7 @@ void Monkey::Play(int64_t steps) {
     CheckInputIsOpen();
   }
   playing_ = false;
-  // Whatever is wrong with the save by the end is found, though it came after the last reading.
+  // Whatever is wrong with the save by the end is found, though it came after the last check.
   CheckItems(true);
 }
 
