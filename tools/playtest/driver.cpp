@@ -83,6 +83,9 @@ void Driver::Start() {
     Runtime::Get<Display>().pixels = windowSize;
     if (beforeBoot) beforeBoot();
   });
+  Prefs().problemChanged.Connect(&saveWatch_, [this, problem = SaveProblem::None](SaveProblem now) mutable {
+    if (std::exchange(problem, now) == SaveProblem::None) ++saveFailuresBegun_;
+  });
   for (auto& [key, value] : std::exchange(seededPreferences, {})) Prefs().Set(key, std::move(value));
   run_->Boot();
   Step(kStepsToStart);

@@ -77,6 +77,10 @@ class Driver {
 
   [[noreturn]] void Fail(std::string_view problem) const;
 
+  /// How often the save has begun to fail, over every start. The save logs each beginning as one error, and
+  /// the game tells the player until a write succeeds again.
+  int SaveFailuresBegun() const { return saveFailuresBegun_; }
+
   // ---- Set before the start ----
 
   Options options;
@@ -89,6 +93,9 @@ class Driver {
 
  private:
   TemporaryFolder folder_;
+  /// Owns the listener on the save, which ends with the run anyway.
+  Tracked saveWatch_;
+  int saveFailuresBegun_ = 0;
   std::optional<GameRun> run_;
   std::unique_ptr<Window> window_;  ///< Opened for the first picture.
 };

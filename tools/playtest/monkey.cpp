@@ -10,6 +10,7 @@
 #include "framework/ui/screen_controller.h"
 #include "game/player/player_inventory.h"
 #include "game/player/player_money.h"
+#include "screens/popups/save_guard.h"
 
 namespace mergehold {
 namespace {
@@ -19,6 +20,10 @@ constexpr int kSecondsPerDay = 24 * 60 * 60;
 constexpr float kLongestBlockSeconds = 20;
 /// Pocket money, without which most of what can be bought would never be.
 constexpr int64_t kAllowance = 20'000;
+/// Checking the bag against its record costs about as much as a step of the game for every 400 of the
+/// record's bytes. A check after a step for each of these bytes keeps the checks to a third of the game's
+/// time however large the bag grows.
+constexpr int64_t kRecordBytesPerStep = 128;
 
 /// Controls of one name on different screens are different controls.
 std::string KeyOf(const SceneObject& control) {
@@ -29,16 +34,23 @@ std::string KeyOf(const SceneObject& control) {
 }  // namespace
 
 void Monkey::Play(int64_t steps) {
-  const int64_t end = stepsOfEarlierRuns_ + Time::Frame() + steps;
-  while (stepsOfEarlierRuns_ + Time::Frame() < end) {
+  const int64_t end = StepsPlayed() + steps;
+  playing_ = true;
+  while (StepsPlayed() < end) {
     Move();
     NoteScreens();
     CheckLog();
+    CheckSaveIsTold();
     CheckWallet();
     CheckItems();
     CheckInputIsOpen();
   }
+  playing_ = false;
+  // Whatever is wrong with the save by the end is found, though it came after the last check.
+  CheckItems(true);
 }
+
+int64_t Monkey::StepsPlayed() const { return stepsOfEarlierRuns_ + Time::Frame(); }
 
 void Monkey::Move() {
   constexpr std::pair<void (Monkey::*)(), int> kPerThousand[] = {
@@ -119,9 +131,14 @@ void Monkey::Pause() {
 }
 
 void Monkey::Restart() {
+  // As the save's notice asks. A quit while the save cannot write loses what was done since, and the disk may
+  // have filled after the last write: so it asks, as the game does before what cannot be taken back.
+  if (Prefs().ProblemNow() != SaveProblem::None) return Wait();
   for (int money : {MoneyType::Coin, MoneyType::Gem}) {
     if (Below(2) == 0) DataPlayer::GetModule<PlayerMoney>().AddOne(money, kAllowance);
   }
+  // The next run loads the bag from the save, and would agree with an item lost there.
+  if (playing_) CheckItems(true);
   stepsOfEarlierRuns_ += Time::Frame();
   driver_.Quit();
   if (std::optional<int64_t>& now = driver_.options.now) {
@@ -151,9 +168,24 @@ void Monkey::NoteScreens() {
 }
 
 void Monkey::CheckLog() {
-  const std::vector<std::string>& errors = log_.Messages(LogLevel::Error);
+  std::vector<std::string> errors = log_.Take(LogLevel::Error);
+  // The save reports each failure once as it begins, and then the game goes on and tells the player.
+  const std::string saveFile = driver_.options.saveFile.string();
+  for (; saveFailuresExcused_ < driver_.SaveFailuresBegun(); ++saveFailuresExcused_) {
+    const auto report = std::ranges::find_if(
+        errors, [&](const std::string& error) { return error.find(saveFile) != std::string::npos; });
+    if (report != errors.end()) errors.erase(report);
+  }
   if (!errors.empty()) driver_.Fail("an error was logged: " + errors.front());
+  log_.Take(LogLevel::Warning);
   log_.Take(LogLevel::Info);
+}
+
+void Monkey::CheckSaveIsTold() const {
+  const SaveProblem problem = Prefs().Problem();
+  if (problem != SaveProblem::None && !driver_.Shows(SaveProblemReason(problem)())) {
+    driver_.Fail("the save cannot write, and the player is not told");
+  }
 }
 
 void Monkey::CheckWallet() const {
@@ -164,22 +196,37 @@ void Monkey::CheckWallet() const {
 }
 
 // The save is what counts, since a crash would keep nothing else.
-void Monkey::CheckItems() const {
-  const size_t inBag = DataPlayer::GetModule<PlayerInventory>().GetItemResources().size();
-  PlayerInventorySaveLoad saved;
-  DataPlayer::ReadRecord(KeyUtils::INVENTORY_DATA,
-                         [&](const DataNode& node) { saved = ReadAs<PlayerInventorySaveLoad>(node); });
-  if (saved.dataList.size() != inBag) driver_.Fail("the bag is not as it is saved");
-  std::set<int> seen;
-  const auto count = [&](const std::vector<ItemPtr>& place) {
-    for (const ItemPtr& item : place) {
-      if (!seen.insert(item->inventoryId).second) {
-        driver_.Fail(fmt::format("item {} is in two places", item->inventoryId));
-      }
-    }
+void Monkey::CheckItems(bool now) {
+  const auto stored = Prefs().All().find(KeyUtils::INVENTORY_DATA);
+  const std::string* text =
+      stored == Prefs().All().end() ? nullptr : std::get_if<std::string>(&stored->second);
+  const std::string_view record = text ? std::string_view(*text) : "";
+  if (!now && (StepsPlayed() - checkedAtStep_) * kRecordBytesPerStep < std::ssize(record)) return;
+  const auto fail = [&](std::string_view problem) {
+    driver_.Fail(fmt::format("{} (the save was sound at step {})", problem, checkedAtStep_));
   };
-  count(saved.dataList);
-  for (const PlayerEquipment& worn : saved.playerEquipments) count(worn.itemResources);
+  if (record != readRecord_) {
+    // A copy, since reading sets a damaged record aside.
+    readRecord_ = record;
+    PlayerInventorySaveLoad saved;
+    DataPlayer::ReadRecord(KeyUtils::INVENTORY_DATA,
+                           [&](const DataNode& node) { saved = ReadAs<PlayerInventorySaveLoad>(node); });
+    std::set<int> seen;
+    const auto count = [&](const std::vector<ItemPtr>& place) {
+      for (const ItemPtr& item : place) {
+        if (!seen.insert(item->inventoryId).second) {
+          fail(fmt::format("item {} is in two places", item->inventoryId));
+        }
+      }
+    };
+    count(saved.dataList);
+    for (const PlayerEquipment& worn : saved.playerEquipments) count(worn.itemResources);
+    readInBag_ = saved.dataList.size();
+  }
+  if (readInBag_ != DataPlayer::GetModule<PlayerInventory>().GetItemResources().size()) {
+    fail("the bag is not as it is saved");
+  }
+  checkedAtStep_ = StepsPlayed();
 }
 
 void Monkey::CheckInputIsOpen() {

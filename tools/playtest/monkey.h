@@ -12,7 +12,8 @@ namespace mergehold {
 /// Its choices have random numbers of their own, so a seed replays the same moves through every restart.
 class Monkey {
  public:
-  Monkey(Driver& driver, uint64_t seed) : driver_(driver), random_(seed) {}
+  Monkey(Driver& driver, uint64_t seed)
+      : driver_(driver), random_(seed), saveFailuresExcused_(driver.SaveFailuresBegun()) {}
 
   /// Moves and checks until `steps` steps of the started game have passed. Throws `PlaytestFailure`.
   void Play(int64_t steps);
@@ -36,9 +37,15 @@ class Monkey {
 
   void NoteScreens();
   void CheckLog();
+  /// While the save fails, the game goes on and must say so on screen.
+  void CheckSaveIsTold() const;
   void CheckWallet() const;
-  void CheckItems() const;
+  /// Compares the bag with its record, which it reads again when it has changed, once enough steps have
+  /// passed to pay for that, or at once when `now`.
+  void CheckItems(bool now = false);
   void CheckInputIsOpen();
+
+  int64_t StepsPlayed() const;
 
   int Below(int limit) { return static_cast<int>(random_() % static_cast<uint64_t>(limit)); }
   Vec2 AnyPixel();
@@ -51,6 +58,14 @@ class Monkey {
   std::map<std::string, int> taps_;
   std::set<std::string> reached_;
   int64_t stepsOfEarlierRuns_ = 0;
+  bool playing_ = false;  ///< Within `Play`, where a restart checks the save first.
+  /// How many of the save's failures have had their one error let through, or came before this monkey.
+  int saveFailuresExcused_ = 0;
+
+  /// The saved bag's text as last read, and found sound, with the number of items in the bag by it.
+  std::string readRecord_;
+  size_t readInBag_ = 0;
+  int64_t checkedAtStep_ = 0;
 };
 
 }  // namespace mergehold
