@@ -1,4 +1,8 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/assets/scenes.h"
 #include "game/config/gacha_table.h"
@@ -9,6 +13,7 @@
 #include "game/player/player_shop.h"
 #include "screens/services/iap_manager.h"
 #include "standins/test_analytics.h"
+#include "standins/test_store.h"
 #include "support/failing_disk.h"
 #include "support/menu_tab_test.h"
 #include "support/shell.h"
@@ -220,19 +225,46 @@ TEST_F(Shop, APurchaseThatCompletesAfterTheShopIsGoneIsCredited) {
   EXPECT_EQ(Spent(), -GemsIn(2));
 }
 
-TEST_F(Shop, APurchaseWithoutItsRequestWaitsAndIsNotChargedAgain) {
-  PressOnShelf("raw_pack_shop/pack_2/purchase_btn");
-  IAPManager::Instance()->Buy("unknown.product", [] { FAIL(); });
-  Press("buy_btn");
-  RestartInTab();
-  EXPECT_EQ(Spent(), 0);
+TEST_F(Shop, AKillAfterAPurchaseIsCreditedLeavesItCreditedOnce) {
+  const std::string pending = kUnconsumedPurchasePrefix + GemPack(2).packnameIap;
+  Quit();
+  const pid_t game = fork();
+  ASSERT_GE(game, 0);
+  if (game == 0) {
+    Guarded([&] {
+      StartIn("UIScene");
+      OpenTab();
+      PressOnShelf("raw_pack_shop/pack_2/purchase_btn");
+      // In the step of the purchase, once it is credited, before the step's changes are committed.
+      Runtime::At(Phase::SceneSwitch).Connect(&Runtime::Current(), [] {
+        if (Spent() != 0) raise(SIGKILL);
+      });
+      Press("buy_btn");
+    });
+    _exit(1);
+  }
+  int status = 0;
+  waitpid(game, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
 
-  PressOnShelf("raw_pack_shop/pack_2/purchase_btn");
-  EXPECT_FALSE(CanReach("buy_btn"));
+  StartIn("UIScene");
   EXPECT_EQ(Spent(), -GemsIn(2));
+  EXPECT_FALSE(Prefs().Has(pending)) << "the store still has it to deliver";
+  RestartInTab();
+  EXPECT_EQ(Spent(), -GemsIn(2));
+}
+
+TEST_F(Shop, APurchaseThatAnEarlierRunLeftPendingIsDeliveredAtTheStart) {
+  seededPreferences[kUnconsumedPurchasePrefix + GemPack(2).packnameIap] = 1;
+  // It is listed on the first screen that can.
+  Restart();
   Press("close_rewards");
-  Press("raw_pack_shop/pack_2/purchase_btn");
-  EXPECT_TRUE(CanReach("buy_btn"));
+  OpenTab();
+  EXPECT_EQ(Spent(), -GemsIn(2));
+  EXPECT_EQ(TextOf("raw_pack_shop/pack_2/bought_count_txt"), "1");
+  RestartInTab();
+  EXPECT_EQ(Spent(), -GemsIn(2));
+  EXPECT_FALSE(CanReach("close_rewards"));
 }
 
 /// A base of its own, so that it outlives the game, which closes its save only when the test ends.
@@ -256,6 +288,20 @@ TEST_F(ShopOnAFailingDisk, NoPurchaseBeginsWhileNothingIsSaved) {
   Press("buy_btn");
   Press("close_rewards");
   EXPECT_EQ(Spent(), -GemsIn(2));
+}
+
+TEST_F(ShopOnAFailingDisk, APurchaseThatTheStoreCannotRecordIsNotMade) {
+  PressOnShelf("raw_pack_shop/pack_2/purchase_btn");
+  disk.Fail(FailingDisk::Fault::Full);
+  Press("buy_btn");
+  Expect("nothing was charged");
+  EXPECT_EQ(Spent(), 0);
+  log.Take(LogLevel::Error);
+
+  disk.Heal();
+  RestartInTab();
+  EXPECT_EQ(Spent(), 0);
+  EXPECT_FALSE(Prefs().Has(kUnconsumedPurchasePrefix + GemPack(2).packnameIap));
 }
 
 TEST_F(Shop, TheFreePackIsHadForVideosUntilItsStockEnds) {
