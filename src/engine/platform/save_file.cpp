@@ -382,22 +382,20 @@ void SaveFile::SetAside(std::string_view reason) {
 }
 
 bool SaveFile::Commit() {
-  // After a failed `ProblemNow` there may be nothing to write, but the problem ends only with a write.
-  return Write(/*evenUnchanged=*/Problem() != SaveProblem::None);
+  // After a failure there may be nothing to write, or changes that write no page, such as the deletion of a
+  // key that never reached the disk; but the problem ends only with a write.
+  return Write(/*probe=*/Problem() != SaveProblem::None);
 }
 
 SaveProblem SaveFile::ProblemNow() {
-  Write(/*evenUnchanged=*/true);
+  Write(/*probe=*/true);
   return Problem();
 }
 
-bool SaveFile::Write(bool evenUnchanged) {
+bool SaveFile::Write(bool probe) {
   try {
-    if (!changed_.empty()) {
-      WriteChanges();
-    } else if (evenUnchanged) {
-      WriteNothing();
-    }
+    if (!changed_.empty()) WriteChanges();
+    if (probe) WriteNothing();
   } catch (const SqliteError& error) {
     // SQLite has rolled some failures back by itself, and then refuses this.
     sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);

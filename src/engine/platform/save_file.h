@@ -51,9 +51,9 @@ class SaveFile final : public Preferences, public Tracked {
   /// Closes the file without writing into it.
   void LeaveUntouched();
   void SetAside(std::string_view reason);
-  /// Commits the changes, or without them a page of its own when `evenUnchanged`; a failure becomes
-  /// `Problem()`, and a success ends it.
-  bool Write(bool evenUnchanged);
+  /// Commits the changes, and then with `probe` a page of its own, which changes may not write; a failure
+  /// becomes `Problem()`, and a success ends it.
+  bool Write(bool probe);
   /// Ends the problem, if any, after a successful commit.
   void Saved();
   void WriteChanges();

@@ -46,9 +46,9 @@ void UIModuleGiftCode::OnClickBtn() {
   if (!CheckGiftCode(code)) return;
   // The server spends the code as it answers, so what it grants must be able to reach the save. The claim's
   // record holds that room until the reply is credited in its place.
-  std::string claim = code;
-  claim.resize(std::max(claim.size(), kRoomForAReward), ' ');
-  if (!SaveHolds(kClaimKey, std::move(claim))) return;
+  std::string room = code;
+  room.resize(std::max(room.size(), kRoomForAReward), ' ');
+  if (!SaveHolds(kClaimKey, ToJson(room))) return;
   GiftCodeHttpClient::ClaimGiftCode(
       code, [input = inputField](const HttpResponse* response) { OnClaimGiftCode(response, input); });
 }

@@ -1,7 +1,6 @@
 #include "screens/services/iap_manager.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "framework/ui/ui_frame.h"
 #include "game/config/load_resource_controller.h"
@@ -15,7 +14,7 @@ namespace {
 
 /// The product of the last purchase asked for, on disk before the store is asked.
 constexpr std::string_view kAskedKey = "PURCHASE_ASKED";
-/// The last transactions credited, one a line, so that a purchase that the store delivers again after a
+/// The last transactions credited, so that a purchase that the store delivers again after a
 /// crash, or after a confirmation that it lost, is not credited twice.
 constexpr std::string_view kCreditedKey = "PURCHASES_CREDITED";
 constexpr size_t kCreditsKept = 64;
@@ -23,26 +22,30 @@ constexpr size_t kCreditsKept = 64;
 StoreSdk& Store() { return Runtime::Get<StoreSdk>(); }
 
 std::vector<std::string> Credited() {
-  std::vector<std::string> credited;
-  std::istringstream lines(Prefs().GetString(kCreditedKey));
-  for (std::string line; std::getline(lines, line);) credited.push_back(std::move(line));
-  return credited;
+  const std::string record = Prefs().GetString(kCreditedKey);
+  if (record.empty()) return {};
+  try {
+    return ReadAs<std::vector<std::string>>(Document::Parse("the purchases credited", record).Root());
+  } catch (const DataError& error) {
+    // Nothing better is left to go by: a purchase that the store delivers again is then credited again.
+    Log::Warning("{}", error.what());
+    return {};
+  }
 }
 
+/// A store that names no transaction cannot be told apart from one delivered again.
 bool IsCredited(const std::string& transactionId) {
+  if (transactionId.empty()) return false;
   const std::vector<std::string> credited = Credited();
   return std::ranges::find(credited, transactionId) != credited.end();
 }
 
 void NoteCredited(const std::string& transactionId) {
+  if (transactionId.empty()) return;
   std::vector<std::string> credited = Credited();
   credited.push_back(transactionId);
-  std::string lines;
-  for (size_t line = credited.size() > kCreditsKept ? credited.size() - kCreditsKept : 0;
-       line < credited.size(); ++line) {
-    lines += credited[line] + '\n';
-  }
-  Prefs().SetString(kCreditedKey, std::move(lines));
+  if (credited.size() > kCreditsKept) credited.erase(credited.begin(), credited.end() - kCreditsKept);
+  Prefs().SetString(kCreditedKey, ToJson(credited));
 }
 
 struct SoldPack {
@@ -79,7 +82,9 @@ void IAPManager::OnCreate() {
   InitializePurchasing();
 }
 
-void IAPManager::OnLateUpdate() {
+void IAPManager::OnLateUpdate() { ListUntold(); }
+
+void IAPManager::ListUntold() {
   if (!untold_.empty() && UIFrame::Instance()) ShowRewardToast(std::exchange(untold_, {}));
 }
 
@@ -108,7 +113,7 @@ void IAPManager::Buy(std::string id, std::function<void()> bought) {
         "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
   }
   // A store takes the money at once, and what it bought must be able to reach the save.
-  if (!SaveHolds(kAskedKey, id)) return;
+  if (!SaveHolds(kAskedKey, ToJson(id))) return;
   nameIDproduct_ = std::move(id);
   bought_ = std::move(bought);
   Log::Info("Purchasing product asychronously: '{}'", product->id);
@@ -126,7 +131,7 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const StoreProduct& product
     NoteCredited(product.transactionId);
     CreditPack(sold->kind, sold->row, sold->pack.rewards);
     untold_.insert(untold_.end(), sold->pack.rewards.begin(), sold->pack.rewards.end());
-    OnLateUpdate();
+    ListUntold();
     // A copy, since the action may make the next request.
     if (const std::function<void()> action = bought_; action && product.id == nameIDproduct_) action();
   }
@@ -139,8 +144,9 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const StoreProduct& product
 }
 
 void IAPManager::ConfirmSaved() {
-  for (const StoreProduct& purchase : std::exchange(unconfirmed_, {}))
+  for (const StoreProduct& purchase : std::exchange(unconfirmed_, {})) {
     Store().ConfirmPendingPurchase(purchase);
+  }
 }
 
 void IAPManager::OnPurchaseFailed(const StoreProduct& product, const std::string& reason) {

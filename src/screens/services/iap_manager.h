@@ -40,6 +40,8 @@ class IAPManager : public Component, public SingleInstance<IAPManager>, public S
   void OnPurchaseFailed(const StoreProduct& product, const std::string& reason) override;
   /// Completes the pending purchases, whose credit the last commit has brought to disk.
   void ConfirmSaved();
+  /// Lists what was credited for the player, once a screen can.
+  void ListUntold();
 
   bool initialized_ = false;
   std::string nameIDproduct_;

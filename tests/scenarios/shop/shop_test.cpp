@@ -294,7 +294,7 @@ TEST_F(ShopOnAFailingDisk, APurchaseThatTheStoreCannotRecordIsNotMade) {
   PressOnShelf("raw_pack_shop/pack_2/purchase_btn");
   disk.Fail(FailingDisk::Fault::Full);
   Press("buy_btn");
-  Expect("nothing was charged");
+  Expect("Nothing was charged");
   EXPECT_EQ(Spent(), 0);
   log.Take(LogLevel::Error);
 
