@@ -21,7 +21,8 @@ struct StoreProduct {
 enum class PurchaseProcessingResult {
   /// The store consumes the purchase.
   Complete,
-  /// The store keeps it, and delivers it again, free of charge, when the product is next asked for.
+  /// The store keeps it until it is confirmed, and delivers it again, free of charge, at the next start and
+  /// when the product is next asked for.
   Pending,
 };
 

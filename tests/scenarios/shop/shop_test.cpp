@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/assets/scenes.h"
+#include "framework/util/event_dispatcher.h"
 #include "game/config/gacha_table.h"
 #include "game/config/load_resource_controller.h"
 #include "game/config/shop_tables.h"
@@ -302,6 +303,25 @@ TEST_F(ShopOnAFailingDisk, APurchaseThatTheStoreCannotRecordIsNotMade) {
   RestartInTab();
   EXPECT_EQ(Spent(), 0);
   EXPECT_FALSE(Prefs().Has(kUnconsumedPurchasePrefix + GemPack(2).packnameIap));
+}
+
+TEST_F(ShopOnAFailingDisk, APurchaseStaysWithTheStoreUntilItsCreditIsOnDisk) {
+  const std::string pending = kUnconsumedPurchasePrefix + GemPack(2).packnameIap;
+  PressOnShelf("raw_pack_shop/pack_2/purchase_btn");
+  // The disk fills as the pack is credited, after the store has recorded the purchase.
+  RegisterListener(&Runtime::Current(), EventID::UpdateResource,
+                   [this](Component*, const std::any&) { disk.Fail(FailingDisk::Fault::Full); });
+  Press("buy_btn");
+  Press("close_rewards");
+  EXPECT_EQ(Spent(), -GemsIn(2));
+  EXPECT_TRUE(Prefs().Has(pending)) << "completed while its credit is not on disk";
+  log.Take(LogLevel::Error);
+
+  disk.Heal();
+  Wait(0.1f);
+  EXPECT_FALSE(Prefs().Has(pending)) << "not completed once its credit is on disk";
+  RestartInTab();
+  EXPECT_EQ(Spent(), -GemsIn(2));
 }
 
 TEST_F(Shop, TheFreePackIsHadForVideosUntilItsStockEnds) {
