@@ -5,7 +5,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/config/load_resource_controller.h"
+#include "game/config/r.h"
 #include "game/config/shop_tables.h"
+#include "screens/popups/notifications.h"
 #include "screens/services/store_sdk.h"
 
 namespace mergehold {
@@ -20,11 +22,20 @@ std::string ListPriceOf(const std::string& productId) {
   return {};
 }
 
-int Unconsumed(const StoreProduct& product) { return Prefs().GetInt(kUnconsumedPurchasePrefix + product.id); }
+int Count(const char* prefix, const StoreProduct& product) { return Prefs().GetInt(prefix + product.id); }
 
-void SetUnconsumed(const StoreProduct& product, int count) {
-  const std::string key = kUnconsumedPurchasePrefix + product.id;
+void SetCount(const char* prefix, const StoreProduct& product, int count) {
+  const std::string key = prefix + product.id;
   count > 0 ? Prefs().SetInt(key, count) : Prefs().Delete(key);
+}
+
+int Unconsumed(const StoreProduct& product) { return Count(kUnconsumedPurchasePrefix, product); }
+
+/// The oldest purchase of the product that the game has not consumed. Purchases are numbered in order.
+StoreProduct OldestUnconsumed(const StoreProduct& product) {
+  StoreProduct purchase = product;
+  purchase.transactionId = fmt::format("{}#{}", product.id, Count(kConsumedPurchasePrefix, product) + 1);
+  return purchase;
 }
 
 class TestStoreSdk : public StoreSdk {
@@ -50,15 +61,34 @@ class TestStoreSdk : public StoreSdk {
     dialog.Object().KeepAcrossScenes();
     dialog.Ask(product.id, product.localizedPriceString, [this, product](bool bought) {
       if (!bought) return listener_->OnPurchaseFailed(product, "UserCancelled");
-      SetUnconsumed(product, Unconsumed(product) + 1);
+      // A store keeps its record of a purchase apart from the game, whatever happens to the game after. This
+      // one keeps it in the game's save, so it takes no purchase that does not reach the disk.
+      SetCount(kUnconsumedPurchasePrefix, product, Unconsumed(product) + 1);
+      if (Prefs().ProblemNow() != SaveProblem::None) {
+        SetCount(kUnconsumedPurchasePrefix, product, Unconsumed(product) - 1);
+        ShowShortNotification(R::popup::store_not_recorded());
+        return listener_->OnPurchaseFailed(product, "the test store cannot record the purchase");
+      }
       Deliver(product);
     });
   }
 
-  void Deliver(const StoreProduct& product) {
-    if (listener_->ProcessPurchase(product) == PurchaseProcessingResult::Complete) {
-      SetUnconsumed(product, Unconsumed(product) - 1);
+  void ConfirmPendingPurchase(const StoreProduct& purchase) override {
+    const StoreProduct& product = products_.at(purchase.id);
+    if (Unconsumed(product) > 0 && OldestUnconsumed(product).transactionId == purchase.transactionId) {
+      Consume(product);
     }
+  }
+
+  void Deliver(const StoreProduct& product) {
+    if (listener_->ProcessPurchase(OldestUnconsumed(product)) == PurchaseProcessingResult::Complete) {
+      Consume(product);
+    }
+  }
+
+  static void Consume(const StoreProduct& product) {
+    SetCount(kUnconsumedPurchasePrefix, product, Unconsumed(product) - 1);
+    SetCount(kConsumedPurchasePrefix, product, Count(kConsumedPurchasePrefix, product) + 1);
   }
 
   Handle<StoreListener> listener_;

@@ -11,6 +11,9 @@ class Text;
 /// Followed by a product id, the preference that counts purchases which the game has not consumed yet. A real
 /// store keeps these itself.
 inline constexpr char kUnconsumedPurchasePrefix[] = "TEST_STORE_UNCONSUMED_";
+/// Followed by a product id, the preference that counts the purchases which the game has consumed, and so
+/// numbers the next.
+inline constexpr char kConsumedPurchasePrefix[] = "TEST_STORE_CONSUMED_";
 
 class TestStoreDialog : public Component {
  public:

@@ -13,6 +13,7 @@
 #include "support/engine_test.h"
 #include "support/failing_disk.h"
 #include "support/shell.h"
+#include "support/small_disk.h"
 
 namespace mergehold {
 namespace {
@@ -245,6 +246,25 @@ TEST_F(SaveFileTest, SaysWhyItCannotSaveUntilItCanAgain) {
     BeginRun();
     EXPECT_EQ(SaveFile(file).GetInt("paid"), paid);
   }
+}
+
+TEST_F(SaveFileTest, AskedBeforeAnActionItWritesToFindADiskThatFilledAndAWriteEndsThat) {
+  SmallDisk disk(512);
+  if (!disk.Reason().empty()) GTEST_SKIP() << disk.Reason();
+  SaveFile save(disk.Path() / "save.db");
+  Buy(save);
+  ASSERT_TRUE(save.Commit());
+
+  // Nothing has changed since the last commit, which succeeded.
+  disk.Fill();
+  EXPECT_EQ(save.ProblemNow(), SaveProblem::DiskFull);
+  EXPECT_THAT(log.Take(LogLevel::Error), testing::ElementsAre(HasSubstr("the disk is full")));
+  // Still nothing to commit, but the problem ends only with a write that succeeds.
+  EXPECT_FALSE(save.Commit());
+  EXPECT_EQ(save.Problem(), SaveProblem::DiskFull);
+  disk.Free();
+  EXPECT_TRUE(save.Commit());
+  EXPECT_EQ(save.Problem(), SaveProblem::None);
 }
 
 TEST_F(SaveFileTest, ChangesThatCannotBeSavedByTheEndAreReported) {

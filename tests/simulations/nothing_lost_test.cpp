@@ -83,14 +83,15 @@ class Spree : public ScenarioTest {
     StartIn("UIScene");
   }
 
-  /// `makeRoom`, when given, runs when a control does not come because the game refused what the click
-  /// before asked for while it could not save, as it does a purchase. The click is then made again.
+  /// `makeRoom`, when given, runs when a control does not come because the game refused what a click
+  /// before asked for while it could not save, as it does a purchase, or the store. The trade then begins
+  /// again.
   void Play(const std::function<void()>& makeRoom = {}) {
     for (const auto& trade : kTrades) {
       for (size_t click = 0; click < trade.size(); ++click) {
         if (makeRoom && click > 0 && WasRefused(trade[click])) {
           makeRoom();
-          Click(trade[click - 1]);
+          click = 0;
         }
         UntilReachable(5, trade[click]);
         Wait(0.5f);

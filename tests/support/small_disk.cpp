@@ -17,15 +17,16 @@ constexpr const char* kFiller = "filler";
 
 }  // namespace
 
-SmallDisk::SmallDisk(size_t kilobytes) {
+SmallDisk::SmallDisk(size_t kilobytes) : SmallDisk("tmpfs", fmt::format("size={}k", kilobytes)) {}
+
+SmallDisk::SmallDisk(const char* type, const std::string& options) {
   // Private, so that neither the mount nor a test that dies with it reaches the rest of the machine.
   if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
     reason_ = fmt::format("no mount namespace of its own: {}", std::strerror(errno));
     return;
   }
-  const std::string size = fmt::format("size={}k", kilobytes);
-  if (mount("tmpfs", Path().c_str(), "tmpfs", 0, size.c_str()) != 0) {
-    reason_ = fmt::format("cannot mount a tmpfs: {}", std::strerror(errno));
+  if (mount(type, Path().c_str(), type, 0, options.c_str()) != 0) {
+    reason_ = fmt::format("cannot mount a {}: {}", type, std::strerror(errno));
   }
 }
 
@@ -33,7 +34,7 @@ SmallDisk::~SmallDisk() {
   if (reason_.empty()) umount2(Path().c_str(), MNT_DETACH);
 }
 
-void SmallDisk::Fill() {
+void SmallDisk::Fill(size_t kilobytes) {
   const int file = open((Path() / kFiller).c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
   if (file < 0) throw std::system_error(errno, std::generic_category(), "the filler");
   const std::vector<char> block(4096, 'x');
@@ -41,6 +42,11 @@ void SmallDisk::Fill() {
   for (size_t amount = block.size(); amount > 0; amount /= 2) {
     while (write(file, block.data(), amount) == static_cast<ssize_t>(amount)) {
     }
+  }
+  // The room asked for is given back from the end.
+  if (kilobytes > 0 &&
+      ftruncate(file, lseek(file, 0, SEEK_END) - static_cast<off_t>(kilobytes * 1024)) != 0) {
+    throw std::system_error(errno, std::generic_category(), "the filler");
   }
   close(file);
 }

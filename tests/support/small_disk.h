@@ -13,6 +13,9 @@ namespace mergehold {
 class SmallDisk {
  public:
   explicit SmallDisk(size_t kilobytes);
+  /// A file system of that type, mounted with those options: a tmpfs without a size, or a ramfs, has none,
+  /// and reports no room at all.
+  SmallDisk(const char* type, const std::string& options);
   SmallDisk(const SmallDisk&) = delete;
   SmallDisk& operator=(const SmallDisk&) = delete;
   ~SmallDisk();
@@ -21,8 +24,8 @@ class SmallDisk {
   const std::string& Reason() const { return reason_; }
   const std::filesystem::path& Path() const { return folder_.Path(); }
 
-  /// Takes all the room that is left, with a file of its own.
-  void Fill();
+  /// Takes all the room that is left but `kilobytes`, with a file of its own.
+  void Fill(size_t kilobytes = 0);
   /// Gives that room back.
   void Free();
 

@@ -40,6 +40,12 @@ void Preferences::DeleteAll() {
   while (!values_.empty()) Delete(values_.begin()->first);
 }
 
+bool Preferences::Hold(std::string_view key, std::string value) {
+  if (ProblemNow() != SaveProblem::None) return false;
+  SetString(key, std::move(value));
+  return true;
+}
+
 void Preferences::SetProblem(SaveProblem problem) {
   if (std::exchange(problem_, problem) != problem) problemChanged.Emit(problem);
 }

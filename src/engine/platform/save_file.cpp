@@ -382,13 +382,20 @@ void SaveFile::SetAside(std::string_view reason) {
 }
 
 bool SaveFile::Commit() {
+  // After a failure there may be nothing to write, or changes that write no page, such as the deletion of a
+  // key that never reached the disk; but the problem ends only with a write.
+  return Write(/*probe=*/Problem() != SaveProblem::None);
+}
+
+SaveProblem SaveFile::ProblemNow() {
+  Write(/*probe=*/true);
+  return Problem();
+}
+
+bool SaveFile::Write(bool probe) {
   try {
-    // After a failed `ProblemNow` there may be nothing to write, but the problem ends only with a write.
-    if (!changed_.empty()) {
-      WriteChanges();
-    } else if (Problem() != SaveProblem::None) {
-      WriteNothing();
-    }
+    if (!changed_.empty()) WriteChanges();
+    if (probe) WriteNothing();
   } catch (const SqliteError& error) {
     // SQLite has rolled some failures back by itself, and then refuses this.
     sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -398,29 +405,45 @@ bool SaveFile::Commit() {
     SetProblem(ProblemOf(error));
     return false;
   }
-  if (Problem() != SaveProblem::None) Log::Info("Saving works again.");
-  SetProblem(SaveProblem::None);
+  Saved();
   if (std::exchange(checkpointDue_, false)) Checkpoint();
   return true;
 }
 
-SaveProblem SaveFile::ProblemNow() {
-  if (Problem() != SaveProblem::None) return Problem();
+bool SaveFile::Hold(std::string_view key, std::string value) {
+  const std::string owned(key);
+  std::optional<Value> before;
+  if (const auto entry = values_.find(owned); entry != values_.end()) before = entry->second;
+  const bool changedBefore = changed_.contains(owned);
+  const size_t size = value.size();
+  values_.insert_or_assign(owned, Value(std::move(value)));
+  changed_.insert(owned);
   try {
-    WriteNothing();
+    WriteChanges();
   } catch (const SqliteError& error) {
-    Log::Error("Cannot save to {}: {}. Trying again.", file_.string(), PlainReason(error, file_));
-    SetProblem(ProblemOf(error));
-    return Problem();
+    sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    Log::Warning("Cannot hold {} bytes under {} in {}: {}", size, owned, file_.string(),
+                 PlainReason(error, file_));
+    if (before) {
+      values_.insert_or_assign(owned, *std::move(before));
+    } else {
+      values_.erase(owned);
+    }
+    if (!changedBefore) changed_.erase(owned);
+    // Whether the disk takes smaller writes, which tells a full disk from a nearly full one.
+    ProblemNow();
+    return false;
   }
-  std::error_code unknown;
-  if (const fs::space_info room = fs::space(fs::absolute(file_).parent_path(), unknown);
-      !unknown && room.available < kRoomForAnAction) {
-    Log::Warning("Only {} bytes are free beside {}; an action that cannot be taken back waits for more",
-                 room.available, file_.string());
-    return SaveProblem::DiskFull;
-  }
-  return SaveProblem::None;
+  Saved();
+  // After a checkpoint the log is written from its start again, where this commit has found room.
+  checkpointDue_ = false;
+  Checkpoint();
+  return true;
+}
+
+void SaveFile::Saved() {
+  if (Problem() != SaveProblem::None) Log::Info("Saving works again.");
+  SetProblem(SaveProblem::None);
 }
 
 void SaveFile::WriteNothing() {

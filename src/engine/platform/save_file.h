@@ -35,10 +35,10 @@ class SaveFile final : public Preferences, public Tracked {
   /// wait for the next call.
   bool Commit();
 
-  /// Also counts a disk with less room than `kRoomForAnAction` as full, without making it `Problem()`: a
-  /// write of one page can still fit where the log reuses its room, and what the action brings may not.
   SaveProblem ProblemNow() override;
-  static constexpr uintmax_t kRoomForAnAction = 256 * 1024;
+  /// After a commit that held the value, the log is copied into the file, so that the next commits find the
+  /// room that the value took in the log.
+  bool Hold(std::string_view key, std::string value) override;
 
  private:
   struct Closer {
@@ -51,6 +51,11 @@ class SaveFile final : public Preferences, public Tracked {
   /// Closes the file without writing into it.
   void LeaveUntouched();
   void SetAside(std::string_view reason);
+  /// Commits the changes, and then with `probe` a page of its own, which changes may not write; a failure
+  /// becomes `Problem()`, and a success ends it.
+  bool Write(bool probe);
+  /// Ends the problem, if any, after a successful commit.
+  void Saved();
   void WriteChanges();
   /// A write that changes nothing, to learn whether the disk takes one. Throws as a commit would.
   void WriteNothing();

@@ -194,6 +194,8 @@ inline constexpr Key save_disk_full{"popup", "save_disk_full"};
 inline constexpr Key save_file_too_large{"popup", "save_file_too_large"};
 inline constexpr Key save_not_permitted{"popup", "save_not_permitted"};
 inline constexpr Key save_disk_fault{"popup", "save_disk_fault"};
+inline constexpr Key save_nearly_full{"popup", "save_nearly_full"};
+inline constexpr Key store_not_recorded{"popup", "store_not_recorded"};
 inline constexpr Key save_keeps_trying{"popup", "save_keeps_trying"};
 inline constexpr Key set_aside_whole_save{"popup", "set_aside_whole_save"};
 inline constexpr Key set_aside_parts{"popup", "set_aside_parts"};

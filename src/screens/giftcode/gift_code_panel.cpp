@@ -11,6 +11,12 @@
 namespace mergehold::inline GiftCode {
 namespace {
 
+/// The claim on its way to the server, until its reply is taken in. The server spends the code as it answers.
+constexpr std::string_view kClaimKey = "GIFT_CODE_CLAIM";
+/// What the claim's record holds in the save for the reward: a reply of up to 64 KiB, whose hundred items
+/// and heroes are each a record with the index pages it reaches, and the commits of the steps in between.
+constexpr size_t kRoomForAReward = 256 * 1024;
+
 size_t Utf16Length(std::string_view utf8) {
   size_t units = 0;
   for (const unsigned char byte : utf8) {
@@ -37,8 +43,12 @@ void UIModuleGiftCode::AddListeners() {
 
 void UIModuleGiftCode::OnClickBtn() {
   const std::string& code = inputField->GetText();
-  // The server spends the code as it answers, so what it grants must be able to reach the save.
-  if (!CheckGiftCode(code) || !SaveCanHoldIt()) return;
+  if (!CheckGiftCode(code)) return;
+  // The server spends the code as it answers, so what it grants must be able to reach the save. The claim's
+  // record holds that room until the reply is credited in its place.
+  std::string room = code;
+  room.resize(std::max(room.size(), kRoomForAReward), ' ');
+  if (!SaveHolds(kClaimKey, ToJson(room))) return;
   GiftCodeHttpClient::ClaimGiftCode(
       code, [input = inputField](const HttpResponse* response) { OnClaimGiftCode(response, input); });
 }
@@ -56,6 +66,7 @@ bool UIModuleGiftCode::CheckGiftCode(std::string_view giftCode) {
 }
 
 void UIModuleGiftCode::OnClaimGiftCode(const HttpResponse* response, Handle<TextInput> input) {
+  Prefs().Delete(kClaimKey);
   if (!response) {
     ShowShortNotification("Server not response");
     return;

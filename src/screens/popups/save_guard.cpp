@@ -19,10 +19,11 @@ R::Key SaveProblemReason(SaveProblem problem) {
   return R::popup::save_disk_fault;
 }
 
-bool SaveCanHoldIt() {
-  const SaveProblem problem = Prefs().ProblemNow();
-  if (problem == SaveProblem::None) return true;
-  ShowShortNotification(SaveProblemReason(problem)());
+bool SaveHolds(std::string_view key, std::string value) {
+  if (Prefs().Hold(key, std::move(value))) return true;
+  const SaveProblem problem = Prefs().Problem();
+  ShowShortNotification(problem == SaveProblem::None ? R::popup::save_nearly_full()
+                                                     : SaveProblemReason(problem)());
   return false;
 }
 

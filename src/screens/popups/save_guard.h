@@ -9,9 +9,9 @@ namespace mergehold {
 /// The save notice's first line for a problem: why nothing is saved.
 R::Key SaveProblemReason(SaveProblem problem);
 
-/// True when the save takes writes now. Otherwise the player is told why, in the save notice's words, and
-/// the caller leaves undone what would spend a code or money outside the game: a crash before room comes
-/// back would lose what it brought. It works again once a write succeeds.
-bool SaveCanHoldIt();
+/// Commits `value` under `key` now, a record of what is about to spend a code or money outside the game, and
+/// true when that holds. Otherwise the player is told why, that the disk is full or nearly so, and the caller
+/// leaves undone what would leave the game: a crash before room comes back would lose what it brought.
+bool SaveHolds(std::string_view key, std::string value);
 
 }  // namespace mergehold

@@ -1,19 +1,91 @@
 #include "screens/services/iap_manager.h"
 
+#include <algorithm>
+
+#include "framework/ui/ui_frame.h"
 #include "game/config/load_resource_controller.h"
 #include "game/config/r.h"
 #include "game/config/shop_tables.h"
+#include "screens/popups/reward_toast.h"
 #include "screens/popups/save_guard.h"
 
 namespace mergehold {
 namespace {
 
+/// The product of the last purchase asked for, on disk before the store is asked.
+constexpr std::string_view kAskedKey = "PURCHASE_ASKED";
+/// The last transactions credited, so that a purchase that the store delivers again after a
+/// crash, or after a confirmation that it lost, is not credited twice.
+constexpr std::string_view kCreditedKey = "PURCHASES_CREDITED";
+constexpr size_t kCreditsKept = 64;
+
 StoreSdk& Store() { return Runtime::Get<StoreSdk>(); }
+
+std::vector<std::string> Credited() {
+  const std::string record = Prefs().GetString(kCreditedKey);
+  if (record.empty()) return {};
+  try {
+    return ReadAs<std::vector<std::string>>(Document::Parse("the purchases credited", record).Root());
+  } catch (const DataError& error) {
+    // Nothing better is left to go by: a purchase that the store delivers again is then credited again.
+    Log::Warning("{}", error.what());
+    return {};
+  }
+}
+
+/// A store that names no transaction cannot be told apart from one delivered again.
+bool IsCredited(const std::string& transactionId) {
+  if (transactionId.empty()) return false;
+  const std::vector<std::string> credited = Credited();
+  return std::ranges::find(credited, transactionId) != credited.end();
+}
+
+void NoteCredited(const std::string& transactionId) {
+  if (transactionId.empty()) return;
+  std::vector<std::string> credited = Credited();
+  credited.push_back(transactionId);
+  if (credited.size() > kCreditsKept) credited.erase(credited.begin(), credited.end() - kCreditsKept);
+  Prefs().SetString(kCreditedKey, ToJson(credited));
+}
+
+struct SoldPack {
+  ShopEnum kind;
+  int row;
+  const RawPackInfo& pack;
+};
+
+std::optional<SoldPack> PackSoldAs(const std::string& productId) {
+  using namespace LoadResourceController;
+  const std::pair<ShopEnum, const ShopBase*> shops[] = {
+      {ShopEnum::RAW_PACK, GetShopWithType<ShopRawPackCollection>()},
+      {ShopEnum::BUNDLE, GetShopWithType<ShopBundleCollection>()}};
+  for (const auto& [kind, shop] : shops) {
+    for (int row = 0; shop && row < std::ssize(shop->dataGroups); ++row) {
+      if (shop->dataGroups[row].packnameIap == productId) return SoldPack{kind, row, shop->dataGroups[row]};
+    }
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
+void CreditPack(ShopEnum kind, int row, const std::vector<Reward>& rewards) {
+  DataPlayer::GetModule<PlayerShop>().AddBought(kind, row);
+  Reward::RecieveManyRewards(rewards);
+}
+
 void IAPManager::OnCreate() {
-  if (ClaimPersistentInstance()) InitializePurchasing();
+  if (!ClaimPersistentInstance()) return;
+  Prefs().problemChanged.Connect(this, [this](SaveProblem problem) {
+    if (problem == SaveProblem::None) ConfirmSaved();
+  });
+  InitializePurchasing();
+}
+
+void IAPManager::OnLateUpdate() { ListUntold(); }
+
+void IAPManager::ListUntold() {
+  if (!untold_.empty() && UIFrame::Instance()) ShowRewardToast(std::exchange(untold_, {}));
 }
 
 void IAPManager::InitializePurchasing() {
@@ -33,31 +105,48 @@ void IAPManager::OnInitializeFailed(const std::string& reason) {
   Log::Info("OnInitializeFailed InitializationFailureReason:{}", reason);
 }
 
-void IAPManager::Buy(std::string id, std::function<void()> callBack) {
-  // A store takes the money at once, and what it bought must be able to reach the save.
-  if (!SaveCanHoldIt()) return;
-  nameIDproduct_ = std::move(id);
-  callBack_ = std::move(callBack);
+void IAPManager::Buy(std::string id, std::function<void()> bought) {
   if (!initialized_) return Log::Info("BuyProductID FAIL. Not initialized.");
-  const StoreProduct* product = Store().FindProduct(nameIDproduct_);
+  const StoreProduct* product = Store().FindProduct(id);
   if (!product || !product->availableToPurchase) {
     return Log::Info(
         "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
   }
+  // A store takes the money at once, and what it bought must be able to reach the save.
+  if (!SaveHolds(kAskedKey, ToJson(id))) return;
+  nameIDproduct_ = std::move(id);
+  bought_ = std::move(bought);
   Log::Info("Purchasing product asychronously: '{}'", product->id);
   Store().InitiatePurchase(*product);
 }
 
-void IAPManager::BuyCompleted() {
-  // A copy, since the action may make the next request.
-  if (const std::function<void()> action = callBack_) action();
+PurchaseProcessingResult IAPManager::ProcessPurchase(const StoreProduct& product) {
+  if (!IsCredited(product.transactionId)) {
+    const std::optional<SoldPack> sold = PackSoldAs(product.id);
+    if (!sold) {
+      Log::Warning("No pack of the shop is sold as {}; its purchase waits", product.id);
+      return PurchaseProcessingResult::Pending;
+    }
+    Log::Info("IAP success: {} ({})", product.id, product.transactionId);
+    NoteCredited(product.transactionId);
+    CreditPack(sold->kind, sold->row, sold->pack.rewards);
+    untold_.insert(untold_.end(), sold->pack.rewards.begin(), sold->pack.rewards.end());
+    ListUntold();
+    // A copy, since the action may make the next request.
+    if (const std::function<void()> action = bought_; action && product.id == nameIDproduct_) action();
+  }
+  if (Prefs().ProblemNow() == SaveProblem::None) return PurchaseProcessingResult::Complete;
+  if (std::ranges::find(unconfirmed_, product.transactionId, &StoreProduct::transactionId) ==
+      unconfirmed_.end()) {
+    unconfirmed_.push_back(product);
+  }
+  return PurchaseProcessingResult::Pending;
 }
 
-PurchaseProcessingResult IAPManager::ProcessPurchase(const StoreProduct& product) {
-  // Only a request knows what to credit, and a purchase that is not credited must not be consumed.
-  if (product.id != nameIDproduct_ || !callBack_) return PurchaseProcessingResult::Pending;
-  BuyCompleted();
-  return PurchaseProcessingResult::Complete;
+void IAPManager::ConfirmSaved() {
+  for (const StoreProduct& purchase : std::exchange(unconfirmed_, {})) {
+    Store().ConfirmPendingPurchase(purchase);
+  }
 }
 
 void IAPManager::OnPurchaseFailed(const StoreProduct& product, const std::string& reason) {

@@ -14,12 +14,15 @@ struct StoreProduct {
   std::string storeSpecificId;
   std::string localizedPriceString;  ///< Empty when the store has no price for it.
   bool availableToPurchase = true;
+  /// Of the purchase being delivered: the same each time that the store delivers it again.
+  std::string transactionId;
 };
 
 enum class PurchaseProcessingResult {
   /// The store consumes the purchase.
   Complete,
-  /// The store keeps it, and delivers it again, free of charge, when the product is next asked for.
+  /// The store keeps it until it is confirmed, and delivers it again, free of charge, at the next start and
+  /// when the product is next asked for.
   Pending,
 };
 
@@ -43,6 +46,8 @@ class StoreSdk {
   /// Null for a product that was not registered.
   virtual const StoreProduct* FindProduct(const std::string& id) const = 0;
   virtual void InitiatePurchase(const StoreProduct& product) = 0;
+  /// Consumes a purchase that `ProcessPurchase` left pending, as delivered.
+  virtual void ConfirmPendingPurchase(const StoreProduct& purchase) = 0;
 
   virtual std::string PlatformName() const = 0;
   /// Only some stores must be asked for earlier purchases; the others deliver them by themselves.

@@ -32,14 +32,16 @@ void ShopPackView::Bind(const RawPackInfo& info, int id, const Sprite* picture, 
 void ShopPackView::OnClickPurchase() {
   // Asked before the store is, because a pack that cannot be credited must not be paid for.
   if (!Reward::CanRecieveManyRewards(info_->rewards)) return;
-  IAPManager::Instance()->Buy(info_->packnameIap, AddRewardsAs(paidKind_));
+  // The manager credits the pack from the tables, whichever run the store delivers it in.
+  IAPManager::Instance()->Buy(info_->packnameIap, [card = Handle<ShopPackView>(this)] {
+    if (card) card->RefreshUI();
+  });
 }
 
-std::function<void()> ShopPackView::AddRewardsAs(ShopEnum kind) {
-  return [kind, id = id_, rewards = info_->rewards, card = Handle<ShopPackView>(this)] {
-    Log::Info("{}", kind == ShopEnum::RAW_PACK_FREE ? "Free pack success" : " IAP success");
-    DataPlayer::GetModule<PlayerShop>().AddBought(kind, id);
-    Reward::RecieveManyRewards(rewards);
+std::function<void()> ShopPackView::AddFreePack() {
+  return [id = id_, rewards = info_->rewards, card = Handle<ShopPackView>(this)] {
+    Log::Info("Free pack success");
+    CreditPack(ShopEnum::RAW_PACK_FREE, id, rewards);
     ShowRewardToast(rewards);
     if (card) card->RefreshUI();
   };
@@ -86,7 +88,7 @@ void RawPackView::RefreshUI() {
 void RawPackView::OnClickFreeBtn() {
   if (!Reward::CanRecieveManyRewards(info_->rewards)) return;
   const Handle<AdsManager> ads = AdsManager::instance();
-  ads->ShowRewardedVideo(ads, AddRewardsAs(ShopEnum::RAW_PACK_FREE));
+  ads->ShowRewardedVideo(ads, AddFreePack());
 }
 
 }  // namespace mergehold

@@ -18,13 +18,13 @@ class ShopPackView : public Component {
   virtual void InitView(const RawPackInfo& info, int id) = 0;
 
  protected:
-  explicit ShopPackView(ShopEnum paidKind) : paidKind_(paidKind) {}
+  ShopPackView() = default;
 
   void OnCreate() override;
   /// `namePrefix` is completed to a key of the shop's sheet by the pack's number.
   void Bind(const RawPackInfo& info, int id, const Sprite* picture, std::string_view namePrefix);
-  /// The action that counts and credits the pack, even when this card is gone by then.
-  std::function<void()> AddRewardsAs(ShopEnum kind);
+  /// The action that counts and credits the free offer, even when this card is gone by then.
+  std::function<void()> AddFreePack();
   virtual void RefreshUI() {}
 
   Handle<Button> purchaseBtn;
@@ -38,15 +38,12 @@ class ShopPackView : public Component {
   Handle<Image> icon;
   Handle<Text> packNameTxt;
   Handle<Text> priceTxt;
-
-  ShopEnum paidKind_;
 };
 
 class BundleItemView : public ShopPackView {
  public:
   static void Describe(Fields<BundleItemView>& fields);
 
-  BundleItemView() : ShopPackView(ShopEnum::BUNDLE) {}
   void InitView(const BundlePackInfo& info, int id) override;
 
  private:
@@ -60,7 +57,6 @@ class RawPackView : public ShopPackView {
  public:
   static void Describe(Fields<RawPackView>& fields);
 
-  RawPackView() : ShopPackView(ShopEnum::RAW_PACK) {}
   void InitView(const RawPackInfo& info, int id) override;
 
  private:

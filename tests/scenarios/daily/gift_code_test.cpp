@@ -1,6 +1,8 @@
 #include <mutex>
 #include <semaphore>
 
+#include <sys/resource.h>
+
 #include "engine/assets/scenes.h"
 #include "engine/ui/text_input.h"
 #include "game/bootstrap/game_settings.h"
@@ -193,25 +195,105 @@ class GiftCodeOnAFullDisk : public OnASmallDisk, public GiftCodeTest {
 
 TEST_F(GiftCodeOnAFullDisk, NoCodeIsSpentUntilTheSaveCanHoldWhatItBrings) {
   const Holdings before = Owned();
-  disk.Fill();
-  Release();
-  Send("FULL");
-  Until(5, "Can't save: the disk is full");
-  log.Take(LogLevel::Error);
-  Wait(2);
-  EXPECT_TRUE(Forms().empty());
-  EXPECT_EQ(Owned(), before);
-  EXPECT_EQ(Field().GetText(), "FULL");
+  // The log still takes a page where it has one to reuse, and the game saves; the reward may not fit.
+  for (const size_t kilobytesLeft : {0, 64, 192}) {
+    SCOPED_TRACE(fmt::format("{} KiB left", kilobytesLeft));
+    disk.Fill(kilobytesLeft);
+    Release();
+    Send("FULL");
+    Until(5, "The disk is nearly full");
+    EXPECT_FALSE(Shows("Can't save"));
+    EXPECT_EQ(Prefs().Problem(), SaveProblem::None);
+    Wait(2);
+    EXPECT_TRUE(Forms().empty());
+    EXPECT_EQ(Owned(), before);
+    EXPECT_EQ(Field().GetText(), "FULL");
+    disk.Free();
+  }
 
-  // Room comes back: the next step's write succeeds, and the code goes out.
-  disk.Free();
-  Step(2);
+  // Room comes back, and the code goes out.
   Click("on_click_btn");
   DismissRewards({&kCoins, 1});
   EXPECT_EQ(Forms().size(), 1);
   Restart();
   EXPECT_EQ(Owned(), Plus(before, {&kCoins, 1}));
 }
+
+/// Makes every write of this process beyond that size of file fail with EFBIG, as the game asks the system.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit limit{bytes, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+ private:
+  rlimit before_{};
+};
+
+TEST_F(GiftCodeTest, UnderALimitOfFileSizeACodeIsSentOnlyWhereItsRewardIsSaved) {
+  const std::string wal = options.saveFile.string() + "-wal";
+  Holdings owned = Owned();
+  size_t sent = 0, refused = 0;
+  for (const uintmax_t room : {4096, 8192, 12288, 16384, 65536, 131072, 524288}) {
+    SCOPED_TRACE(fmt::format("{} bytes below the limit", room));
+    {
+      const FileSizeLimit limit(std::max(std::filesystem::file_size(options.saveFile),
+                                         std::filesystem::exists(wal) ? std::filesystem::file_size(wal) : 0) +
+                                room);
+      Claim("LIMIT");
+      Wait(2);
+      if (Forms().size() > sent) {
+        ++sent;
+        DismissRewards({&kCoins, 1});
+        owned = Plus(owned, {&kCoins, 1});
+        EXPECT_EQ(Prefs().Problem(), SaveProblem::None)
+            << "the reward of a spent code did not reach the disk";
+      } else {
+        ++refused;
+        EXPECT_EQ(Owned(), owned);
+        EXPECT_EQ(Field().GetText(), "LIMIT");
+      }
+    }
+    log.Take(LogLevel::Error);
+    Wait(1.1f);
+  }
+  EXPECT_GT(refused, 0u);
+  EXPECT_GT(sent, 0u);
+  Restart();
+  EXPECT_EQ(Owned(), owned);
+}
+
+/// A file system that reports no size at all, as a tmpfs of size 0, which has no limit, or a ramfs.
+struct OnASizelessDisk : testing::WithParamInterface<std::pair<const char*, const char*>> {
+  SmallDisk disk{GetParam().first, GetParam().second};
+};
+
+class GiftCodeOnASizelessDisk : public OnASizelessDisk, public GiftCodeTest {
+ protected:
+  GiftCodeOnASizelessDisk() : GiftCodeTest(disk.Path() / "save.db") {}
+
+  void SetUp() override {
+    if (!disk.Reason().empty()) GTEST_SKIP() << disk.Reason();
+  }
+};
+
+TEST_P(GiftCodeOnASizelessDisk, ClaimsAsAnyOther) {
+  ASSERT_EQ(std::filesystem::space(disk.Path()).capacity, 0u);
+  const Holdings before = Owned();
+  Claim("ROOMY");
+  DismissRewards({&kCoins, 1});
+  Restart();
+  EXPECT_EQ(Owned(), Plus(before, {&kCoins, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, GiftCodeOnASizelessDisk,
+                         testing::Values(std::pair("tmpfs", "size=0"), std::pair("ramfs", "")),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 TEST_F(GiftCodeTest, AHostWithoutAPortGetsTheDefaultOne) {
   const std::pair<const char*, std::string> cases[] = {

@@ -1,6 +1,11 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/assets/scenes.h"
+#include "framework/util/event_dispatcher.h"
 #include "game/config/gacha_table.h"
 #include "game/config/load_resource_controller.h"
 #include "game/config/shop_tables.h"
@@ -9,6 +14,7 @@
 #include "game/player/player_shop.h"
 #include "screens/services/iap_manager.h"
 #include "standins/test_analytics.h"
+#include "standins/test_store.h"
 #include "support/failing_disk.h"
 #include "support/menu_tab_test.h"
 #include "support/shell.h"
@@ -220,19 +226,46 @@ TEST_F(Shop, APurchaseThatCompletesAfterTheShopIsGoneIsCredited) {
   EXPECT_EQ(Spent(), -GemsIn(2));
 }
 
-TEST_F(Shop, APurchaseWithoutItsRequestWaitsAndIsNotChargedAgain) {
-  PressOnShelf("raw_pack_shop/pack_2/purchase_btn");
-  IAPManager::Instance()->Buy("unknown.product", [] { FAIL(); });
-  Press("buy_btn");
-  RestartInTab();
-  EXPECT_EQ(Spent(), 0);
+TEST_F(Shop, AKillAfterAPurchaseIsCreditedLeavesItCreditedOnce) {
+  const std::string pending = kUnconsumedPurchasePrefix + GemPack(2).packnameIap;
+  Quit();
+  const pid_t game = fork();
+  ASSERT_GE(game, 0);
+  if (game == 0) {
+    Guarded([&] {
+      StartIn("UIScene");
+      OpenTab();
+      PressOnShelf("raw_pack_shop/pack_2/purchase_btn");
+      // In the step of the purchase, once it is credited, before the step's changes are committed.
+      Runtime::At(Phase::SceneSwitch).Connect(&Runtime::Current(), [] {
+        if (Spent() != 0) raise(SIGKILL);
+      });
+      Press("buy_btn");
+    });
+    _exit(1);
+  }
+  int status = 0;
+  waitpid(game, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
 
-  PressOnShelf("raw_pack_shop/pack_2/purchase_btn");
-  EXPECT_FALSE(CanReach("buy_btn"));
+  StartIn("UIScene");
   EXPECT_EQ(Spent(), -GemsIn(2));
+  EXPECT_FALSE(Prefs().Has(pending)) << "the store still has it to deliver";
+  RestartInTab();
+  EXPECT_EQ(Spent(), -GemsIn(2));
+}
+
+TEST_F(Shop, APurchaseThatAnEarlierRunLeftPendingIsDeliveredAtTheStart) {
+  seededPreferences[kUnconsumedPurchasePrefix + GemPack(2).packnameIap] = 1;
+  // It is listed on the first screen that can.
+  Restart();
   Press("close_rewards");
-  Press("raw_pack_shop/pack_2/purchase_btn");
-  EXPECT_TRUE(CanReach("buy_btn"));
+  OpenTab();
+  EXPECT_EQ(Spent(), -GemsIn(2));
+  EXPECT_EQ(TextOf("raw_pack_shop/pack_2/bought_count_txt"), "1");
+  RestartInTab();
+  EXPECT_EQ(Spent(), -GemsIn(2));
+  EXPECT_FALSE(CanReach("close_rewards"));
 }
 
 /// A base of its own, so that it outlives the game, which closes its save only when the test ends.
@@ -255,6 +288,39 @@ TEST_F(ShopOnAFailingDisk, NoPurchaseBeginsWhileNothingIsSaved) {
   PressOnShelf("raw_pack_shop/pack_2/purchase_btn");
   Press("buy_btn");
   Press("close_rewards");
+  EXPECT_EQ(Spent(), -GemsIn(2));
+}
+
+TEST_F(ShopOnAFailingDisk, APurchaseThatTheStoreCannotRecordIsNotMade) {
+  PressOnShelf("raw_pack_shop/pack_2/purchase_btn");
+  disk.Fail(FailingDisk::Fault::Full);
+  Press("buy_btn");
+  Expect("Nothing was charged");
+  EXPECT_EQ(Spent(), 0);
+  log.Take(LogLevel::Error);
+
+  disk.Heal();
+  RestartInTab();
+  EXPECT_EQ(Spent(), 0);
+  EXPECT_FALSE(Prefs().Has(kUnconsumedPurchasePrefix + GemPack(2).packnameIap));
+}
+
+TEST_F(ShopOnAFailingDisk, APurchaseStaysWithTheStoreUntilItsCreditIsOnDisk) {
+  const std::string pending = kUnconsumedPurchasePrefix + GemPack(2).packnameIap;
+  PressOnShelf("raw_pack_shop/pack_2/purchase_btn");
+  // The disk fills as the pack is credited, after the store has recorded the purchase.
+  RegisterListener(&Runtime::Current(), EventID::UpdateResource,
+                   [this](Component*, const std::any&) { disk.Fail(FailingDisk::Fault::Full); });
+  Press("buy_btn");
+  Press("close_rewards");
+  EXPECT_EQ(Spent(), -GemsIn(2));
+  EXPECT_TRUE(Prefs().Has(pending)) << "completed while its credit is not on disk";
+  log.Take(LogLevel::Error);
+
+  disk.Heal();
+  Wait(0.1f);
+  EXPECT_FALSE(Prefs().Has(pending)) << "not completed once its credit is on disk";
+  RestartInTab();
   EXPECT_EQ(Spent(), -GemsIn(2));
 }
 
