@@ -131,12 +131,13 @@ void Monkey::Pause() {
 }
 
 void Monkey::Restart() {
-  // As the save's notice asks. A quit while the save cannot write loses what was done since, and the disk may
-  // have filled after the last write: so it asks, as the game does before what cannot be taken back.
-  if (Prefs().ProblemNow() != SaveProblem::None) return Wait();
   for (int money : {MoneyType::Coin, MoneyType::Gem}) {
     if (Below(2) == 0) DataPlayer::GetModule<PlayerMoney>().AddOne(money, kAllowance);
   }
+  // As the save's notice asks. A quit while the save cannot write loses what was done since, and the disk may
+  // have filled after the last write: so it asks, as the game does before what cannot be taken back, which
+  // writes what waits. What it does not hold waits for a later restart.
+  if (Prefs().ProblemNow() != SaveProblem::None) return Wait();
   // The next run loads the bag from the save, and would agree with an item lost there.
   if (playing_) CheckItems(true);
   stepsOfEarlierRuns_ += Time::Frame();
