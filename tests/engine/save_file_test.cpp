@@ -204,6 +204,7 @@ TEST_F(SaveFileTest, AGameUnderALimitOfFileSizeGoesOnAndSaysSo) {
   if (child == 0) {
     const rlimit limit{16'384, RLIM_INFINITY};
     setrlimit(RLIMIT_FSIZE, &limit);
+    SaveFile::LetWritesFailAtTheSizeLimit();
     SaveFile& save = SaveFile::Provide(file);
     Buy(save);
     Step();
@@ -390,12 +391,13 @@ TEST_F(SaveFileTest, LeavesAnotherProgramsDatabaseAsItWas) {
 }
 
 TEST_F(SaveFileTest, LeavesASaveOfALaterFileFormatAsItWas) {
-  for (const auto& [byte, operation] : {std::pair{18, "write"}, {19, "read"}}) {
+  // The versions needed to write and to read the file, and the last byte of that of its tables.
+  for (const auto& [byte, operation] : {std::pair{18, "write"}, {19, "read"}, {47, "read"}}) {
     SCOPED_TRACE(byte);
     fs::remove_all(file.parent_path());
     SaveFile(file).SetInt("coins", 3);
     std::string bytes = ReadTextFile(file);
-    bytes[byte] = 3;
+    bytes[byte] = 5;
     WriteTextFile(file, bytes);
     EXPECT_THAT([&] { SaveFile save(file); },
                 ThrowsMessage<SaveError>(HasSubstr(
@@ -492,6 +494,76 @@ TEST_F(SaveFileTest, AKillBetweenTheTwoRenamesOfASetAsideLosesNothing) {
   EXPECT_EQ(ReadTextFile(aside), sound);
   EXPECT_EQ(ReadTextFile(secondAside.string() + "-wal"), gameLog);
   log.Take(LogLevel::Warning);
+}
+
+TEST_F(SaveFileTest, WhatWasSetAsideIsToldAtEachStartUntilCleared) {
+  WriteTextFile(file, "a letter, not a database");
+  SaveFile(file).NoteSetAside({"ADS_DATA", "ADS_DATA_DAMAGED_1"});
+  {
+    SaveFile save(file);
+    EXPECT_EQ(save.SetAsideParts(), (std::vector<SetAsidePart>{{"", file.string() + ".damaged"},
+                                                               {"ADS_DATA", "ADS_DATA_DAMAGED_1"}}));
+    EXPECT_TRUE(save.All().empty());
+    save.ClearSetAsideParts();
+  }
+  EXPECT_THAT(SaveFile(file).SetAsideParts(), testing::IsEmpty());
+}
+
+TEST_F(SaveFileTest, ASaveThatIsALinkIsSetAsideWithTheLogBesideItsTarget) {
+  KillAfterACommit();
+  const std::string gameLog = ReadTextFile(log_);
+  const fs::path target = folder.Path() / "elsewhere/real.db";
+  fs::create_directories(target.parent_path());
+  fs::rename(log_, target.string() + "-wal");
+  fs::remove(file);
+  WriteTextFile(target, "");
+  fs::create_symlink("../elsewhere/real.db", file);
+
+  const SaveFile save(file);
+  EXPECT_EQ(save.SetAsideParts(), Told({target.string() + ".damaged"}));
+  EXPECT_TRUE(log.Has(LogLevel::Warning, "set aside as " + target.string() + ".damaged"));
+  EXPECT_TRUE(ReadTextFile(target.string() + ".damaged-wal") == gameLog);
+  EXPECT_EQ(fs::read_symlink(file), "../elsewhere/real.db");
+  log.Take(LogLevel::Warning);
+}
+
+TEST_F(SaveFileTest, StartsAtOnceOnADamagedSaveSetItAsideOnceAndReplaceNoCopy) {
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE(round);
+    fs::remove_all(file.parent_path());
+    KillAfterACommit();
+    const std::string gameLog = ReadTextFile(log_);
+    WriteTextFile(file, "");
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    std::vector<pid_t> starts;
+    for (int start = 0; start < 4; ++start) {
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        close(go[1]);
+        char unused = 0;
+        [[maybe_unused]] const auto begun = read(go[0], &unused, 1);
+        try {
+          const SaveFile save(file);
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        } catch (const SaveError&) {
+          // In use by the start that came first.
+        }
+        _exit(0);
+      }
+      starts.push_back(child);
+    }
+    close(go[0]);
+    close(go[1]);
+    for (const pid_t child : starts) waitpid(child, nullptr, 0);
+    auto files = FilesIn(file.parent_path());
+    files.erase("save.db");
+    files.erase("save.db-wal");
+    EXPECT_TRUE(files == (std::map<std::string, std::string>{{"save.db.damaged", ""},
+                                                             {"save.db.damaged-wal", gameLog}}))
+        << testing::PrintToString(files.size()) << " files beside the save";
+  }
 }
 
 TEST_F(SaveFileTest, TakesAnEmptyFileOrAnUnstampedSaveAsItsOwn) {

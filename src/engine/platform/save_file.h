@@ -31,6 +31,10 @@ class SaveFile final : public Preferences, public Tracked {
   /// scene change and quit.
   static SaveFile& Provide(const std::filesystem::path& file);
 
+  /// Lets a write beyond the process's limit of file size fail, to be reported and tried again, rather than
+  /// end the process. Called once by each program that saves.
+  static void LetWritesFailAtTheSizeLimit();
+
   /// Writes all changes as one transaction. After a failure, which is logged and kept as `Problem()`, they
   /// wait for the next call.
   bool Commit();
@@ -50,17 +54,31 @@ class SaveFile final : public Preferences, public Tracked {
   void Open();
   /// Closes the file without writing into it.
   void LeaveUntouched();
+  /// What a set-aside moves, kept in a note beside the save until the player has been told of it, so that a
+  /// start after a kill in between finishes it.
+  struct Moves {
+    std::string ending;  ///< Of the copy's name, such as ".damaged-2".
+    bool log = false;
+    bool file = false;
+  };
   void SetAside(std::string_view reason);
+  /// Makes the moves that are not yet made, and tells of the copy.
+  void FinishSetAside(const Moves& moves, std::string_view reason);
+  /// Finishes the set-aside that a kill interrupted, if any.
+  void FinishInterruptedSetAside();
   void WriteChanges();
   /// A write that changes nothing, to learn whether the disk takes one. Throws as a commit would.
   void WriteNothing();
   void Checkpoint();
 
+  /// Where the save really is, its links followed, since SQLite keeps its log beside that.
   std::filesystem::path file_;
   std::unique_ptr<sqlite3, Closer> database_;
   std::set<std::string> changed_;
   bool logFound_ = false;  ///< Whether SQLite's log was beside the file when it was opened.
   bool checkpointDue_ = false;
+  /// Whether the note of a set-aside goes with the next commit, which holds what the player is to be told.
+  bool noteDone_ = false;
 };
 
 }  // namespace mergehold

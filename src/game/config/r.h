@@ -199,6 +199,7 @@ inline constexpr Key set_aside_whole_save{"popup", "set_aside_whole_save"};
 inline constexpr Key set_aside_parts{"popup", "set_aside_parts"};
 inline constexpr Key set_aside_afresh{"popup", "set_aside_afresh"};
 inline constexpr Key set_aside_kept_as{"popup", "set_aside_kept_as"};
+inline constexpr Key set_aside_nothing_kept{"popup", "set_aside_nothing_kept"};
 inline constexpr Key part_wallet{"popup", "part_wallet"};
 inline constexpr Key part_free_draws{"popup", "part_free_draws"};
 inline constexpr Key part_videos{"popup", "part_videos"};

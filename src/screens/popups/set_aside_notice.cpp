@@ -103,6 +103,7 @@ void UISetAsideNotice::Localize() {
     const R::Key name = NameOf(part.key);
     for (auto [list, item] :
          {std::pair{&names, name.key.empty() ? part.key : name()}, {&copies, part.copy}}) {
+      if (item.empty()) continue;
       if (!list->empty()) *list += kBetweenItems;
       *list += item;
     }
@@ -114,11 +115,14 @@ void UISetAsideNotice::Localize() {
     return;
   }
   titleText->SetText(R::popup::set_aside_parts());
-  bodyText->SetText(fmt::format(fmt::runtime(R::popup::set_aside_afresh()), names, copies));
+  // A record that held nothing left no copy.
+  bodyText->SetText(copies.empty() ? fmt::format(fmt::runtime(R::popup::set_aside_nothing_kept()), names)
+                                   : fmt::format(fmt::runtime(R::popup::set_aside_afresh()), names, copies));
 }
 
 void UISetAsideNotice::Close() {
   unread_.clear();
+  Prefs().ClearSetAsideParts();
   notice->SetActive(false);
   TutorialHooks::Current().Hold(false);
 }
