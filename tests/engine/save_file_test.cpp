@@ -13,6 +13,7 @@
 #include "support/engine_test.h"
 #include "support/failing_disk.h"
 #include "support/shell.h"
+#include "support/small_disk.h"
 
 namespace mergehold {
 namespace {
@@ -527,43 +528,35 @@ TEST_F(SaveFileTest, ASaveThatIsALinkIsSetAsideWithTheLogBesideItsTarget) {
   log.Take(LogLevel::Warning);
 }
 
-TEST_F(SaveFileTest, StartsAtOnceOnADamagedSaveSetItAsideOnceAndReplaceNoCopy) {
-  for (int round = 0; round < 8; ++round) {
-    SCOPED_TRACE(round);
-    fs::remove_all(file.parent_path());
-    KillAfterACommit();
-    const std::string gameLog = ReadTextFile(log_);
-    WriteTextFile(file, "");
-    int go[2];
-    ASSERT_EQ(pipe(go), 0);
-    std::vector<pid_t> starts;
-    for (int start = 0; start < 4; ++start) {
-      const pid_t child = fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
-        close(go[1]);
-        char unused = 0;
-        [[maybe_unused]] const auto begun = read(go[0], &unused, 1);
-        try {
-          const SaveFile save(file);
-          std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        } catch (const SaveError&) {
-          // In use by the start that came first.
-        }
-        _exit(0);
-      }
-      starts.push_back(child);
-    }
-    close(go[0]);
-    close(go[1]);
-    for (const pid_t child : starts) waitpid(child, nullptr, 0);
-    auto files = FilesIn(file.parent_path());
-    files.erase("save.db");
-    files.erase("save.db-wal");
-    EXPECT_TRUE(files == (std::map<std::string, std::string>{{"save.db.damaged", ""},
-                                                             {"save.db.damaged-wal", gameLog}}))
-        << testing::PrintToString(files.size()) << " files beside the save";
-  }
+TEST_F(SaveFileTest, ASaveThatIsALinkCountsTheRoomOfTheDiskThatItLeadsTo) {
+  // Less room than an action asks for, though a write still fits.
+  const SmallDisk disk(200);
+  if (!disk.Reason().empty()) GTEST_SKIP() << disk.Reason();
+  fs::create_directories(file.parent_path());
+  fs::create_symlink(disk.Path() / "save.db", file);
+  SaveFile save(file);
+  save.SetInt("coins", 1);
+  ASSERT_TRUE(save.Commit());
+  EXPECT_EQ(save.ProblemNow(), SaveProblem::DiskFull);
+  EXPECT_TRUE(log.Has(LogLevel::Warning, (disk.Path() / "save.db").string()));
+  log.Take(LogLevel::Warning);
+}
+
+TEST_F(SaveFileTest, ADamagedSaveOnAFullDiskIsLeftAsItWasUntilThereIsRoomToBeginAfresh) {
+  SmallDisk disk(200);
+  if (!disk.Reason().empty()) GTEST_SKIP() << disk.Reason();
+  const fs::path save = disk.Path() / "save.db";
+  WriteTextFile(save, "a letter, not a database");
+  disk.Fill();
+  const auto before = FilesIn(disk.Path());
+  EXPECT_THAT([&] { SaveFile refused(save); }, ThrowsMessage<SaveError>(HasSubstr(save.string())));
+  EXPECT_TRUE(FilesIn(disk.Path()) == before);
+
+  disk.Free();
+  EXPECT_EQ(SaveFile(save).SetAsideParts(), Told({save.string() + ".damaged"}));
+  EXPECT_EQ(SaveFile(save).SetAsideParts(), Told({save.string() + ".damaged"})) << "until the player is told";
+  EXPECT_EQ(ReadTextFile(save.string() + ".damaged"), "a letter, not a database");
+  log.Take(LogLevel::Warning);
 }
 
 TEST_F(SaveFileTest, TakesAnEmptyFileOrAnUnstampedSaveAsItsOwn) {

@@ -1,13 +1,19 @@
 // Starts of the real game on an unreadable save that are killed while they set it aside.
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
+#include <thread>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "playtest/temporary_folder.h"
 #include "support/shell.h"
@@ -69,7 +75,33 @@ class SetAsideKillTest : public testing::Test {
     return lines;
   }
 
-  TemporaryFolder folder;
+  /// Starts the game on the save with `script`, under strace with `options`, without waiting for it.
+  pid_t Begin(const std::string& script, const std::vector<std::string>& options) const {
+    const fs::path file = scripts.Path() / fmt::format("script-{}", ++scripts_);
+    WriteTextFile(file, script);
+    std::vector<std::string> words = {
+        "env",      "SDL_VIDEODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0", "strace", "-f", "-qq", "-o",
+        "/dev/null"};
+    words.insert(words.end(), options.begin(), options.end());
+    words.insert(words.end(), {BuiltProgram("playtest").string(), "--save", save.string(), "--now",
+                               "2025-03-12T12:00:00", file.string()});
+    const pid_t child = fork();
+    if (child == 0) {
+      // The game writes its analytics where it runs.
+      if (chdir(scripts.Path().c_str()) != 0) _exit(126);
+      const int quiet = open("/dev/null", O_RDWR);
+      for (int stream : {0, 1, 2}) dup2(quiet, stream);
+      std::vector<char*> argv;
+      for (std::string& word : words) argv.push_back(word.data());
+      argv.push_back(nullptr);
+      execvp(argv[0], argv.data());
+      _exit(127);
+    }
+    return child;
+  }
+
+  TemporaryFolder folder, scripts;
+  mutable int scripts_ = 0;
   const fs::path save = folder.Path() / "save.db";
   const std::string log = save.string() + "-wal";
 };
@@ -139,6 +171,46 @@ TEST_F(SetAsideKillTest, AKillAtAnyMomentOfSettingTheSaveAsideKeepsItAllAndTells
       EXPECT_FALSE(fs::exists(save.string() + ".damaged-2"));
     }
   }
+}
+
+/// The names in the folder.
+std::set<std::string> FilesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+TEST_F(SetAsideKillTest, AStartWhileAnotherSetsTheSaveAsideReplacesNoCopyAndMovesNoLiveSave) {
+  MakeSaveWithItsLog();
+  const std::string commits = ReadTextFile(log);
+  WriteTextFile(save, "");
+  // The first start is held for a while right after its first rename, as a slow disk or a busy machine may
+  // hold it, and a second start begins meanwhile and plays on for a while.
+  const std::set<std::string> before = FilesIn(folder.Path());
+  const pid_t first = Begin("wait 0.1\n", {"-e", "trace=rename,renameat2", "-e",
+                                           "inject=rename,renameat2:delay_exit=8000000:when=1"});
+  for (int tries = 0; tries < 3000 && FilesIn(folder.Path()) == before; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_NE(FilesIn(folder.Path()), before);
+  const pid_t second = Begin("wait 30\n", {});
+  for (const pid_t tracer : {first, second}) {
+    int status = 0;
+    waitpid(tracer, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "status " << status;
+  }
+
+  std::map<std::string, std::string> copies;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) {
+    if (entry.path().filename().string().starts_with("save.db.")) {
+      copies.emplace(entry.path().filename().string(), ReadTextFile(entry.path()));
+    }
+  }
+  EXPECT_TRUE(copies ==
+              (std::map<std::string, std::string>{{"save.db.damaged", ""}, {"save.db.damaged-wal", commits}}))
+      << copies.size() << " copies";
 }
 
 }  // namespace
