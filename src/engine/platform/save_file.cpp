@@ -7,7 +7,6 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -151,6 +150,27 @@ void SyncFolder(const fs::path& folder) {
     fsync(descriptor);
     close(descriptor);
   }
+}
+
+/// Writes `text` as the file, whole and to the disk, or leaves nothing new.
+std::error_code WriteDurably(const fs::path& file, std::string_view text) {
+  const fs::path draft = file.string() + ".new";
+  const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (descriptor < 0) return {errno, std::system_category()};
+  errno = 0;
+  const bool written = write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+                       fsync(descriptor) == 0;
+  // A short write sets no errno: the disk is full.
+  std::error_code error;
+  if (!written) error.assign(errno != 0 ? errno : ENOSPC, std::system_category());
+  if (close(descriptor) != 0 && !error) error.assign(errno, std::system_category());
+  if (!error && rename(draft.c_str(), file.c_str()) != 0) error.assign(errno, std::system_category());
+  if (error) {
+    unlink(draft.c_str());
+    return error;
+  }
+  SyncFolder(file.parent_path());
+  return {};
 }
 
 /// Keeps a second start out of the save's folder while the first looks at the save and sets it aside, until
@@ -417,7 +437,7 @@ void SaveFile::Open() {
       ReadSetAsideRecord(*unread);
     } catch (const DataError& error) {
       // Only words for the player are lost; what they name is kept under its own name.
-      Log::Warning("The list of what the player has yet to be told was set aside cannot be read: {}",
+      Log::Warning("The list of the set-aside parts that the player has yet to be told of cannot be read: {}",
                    error.what());
       changed_.insert(std::string(kSetAsideKey));
     }
@@ -452,25 +472,11 @@ void SaveFile::SetAside(std::string_view reason) {
   }
   // Written whole and to the disk before anything moves, so that a start after a kill at any moment finds
   // either the save as it was or the note.
-  const fs::path note = NoteFile(file_), draft = note.string() + ".new";
-  {
-    std::ofstream out(draft, std::ios::binary | std::ios::trunc);
-    out << moves.ending << '\n' << (moves.log ? "log" : "") << '\n' << (moves.file ? "file" : "") << '\n';
-    out.flush();
-    if (!out) {
-      const std::string why = std::strerror(errno);
-      std::error_code ignored;
-      fs::remove(draft, ignored);
-      throw SaveError(fmt::format("cannot set aside the unreadable save file {}: {}", file_.string(), why));
-    }
-  }
-  if (const int descriptor = open(draft.c_str(), O_WRONLY | O_CLOEXEC);
-      descriptor < 0 || fsync(descriptor) != 0 || close(descriptor) != 0 ||
-      rename(draft.c_str(), note.c_str())) {
-    const std::string why = std::strerror(errno);
-    std::error_code ignored;
-    fs::remove(draft, ignored);
-    throw SaveError(fmt::format("cannot set aside the unreadable save file {}: {}", file_.string(), why));
+  if (const std::error_code error = WriteDurably(
+          NoteFile(file_),
+          fmt::format("{}\n{}\n{}\n", moves.ending, moves.log ? "log" : "", moves.file ? "file" : ""))) {
+    throw SaveError(
+        fmt::format("cannot set aside the unreadable save file {}: {}", file_.string(), error.message()));
   }
   FinishSetAside(moves, reason);
 }
@@ -497,6 +503,7 @@ void SaveFile::FinishSetAside(const Moves& moves, std::string_view reason) {
 
 void SaveFile::FinishInterruptedSetAside() {
   const fs::path note = NoteFile(file_);
+  // A draft that a kill left was never the note.
   std::error_code ignored;
   fs::remove(note.string() + ".new", ignored);
   std::ifstream in(note, std::ios::binary);

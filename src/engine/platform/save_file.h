@@ -20,8 +20,9 @@ class SaveError : public std::runtime_error {
 /// Holds the file for as long as it lives; nobody else can open it meanwhile.
 class SaveFile final : public Preferences, public Tracked {
  public:
-  /// Creates the file and its folder if need be. A file that is no database, or a damaged one, is set aside
-  /// with its bytes as they were, and the game starts afresh. Throws `SaveError` when the file cannot be
+  /// Creates the file and its folder if need be, where a link leads. A file that is no database, or a damaged
+  /// one, is set aside with its bytes as they were, and the game starts afresh; a set-aside that a kill
+  /// interrupted is finished first. Throws `SaveError` when the file cannot be
   /// written or is in use, and for another program's database or a newer game's save, which it leaves as
   /// they are.
   explicit SaveFile(std::filesystem::path file);
