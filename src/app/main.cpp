@@ -6,6 +6,7 @@
 
 #include "app/game_run.h"
 #include "engine/platform/mixer_device.h"
+#include "engine/platform/save_file.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) try {
   mergehold::Options options{.saveFile = mergehold::DefaultSaveFile()};
   CLI::App parser("Mergehold: collect heroes, merge them, and hold the keep.", "mergehold");
   if (const auto exitCode = mergehold::ParseCommandLine(parser, options, argc, argv)) return *exitCode;
+  mergehold::SaveFile::LetWritesFailAtTheSizeLimit();
   mergehold::Play(options);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {

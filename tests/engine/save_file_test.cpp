@@ -205,6 +205,7 @@ TEST_F(SaveFileTest, AGameUnderALimitOfFileSizeGoesOnAndSaysSo) {
   if (child == 0) {
     const rlimit limit{16'384, RLIM_INFINITY};
     setrlimit(RLIMIT_FSIZE, &limit);
+    SaveFile::LetWritesFailAtTheSizeLimit();
     SaveFile& save = SaveFile::Provide(file);
     Buy(save);
     Step();
@@ -410,12 +411,13 @@ TEST_F(SaveFileTest, LeavesAnotherProgramsDatabaseAsItWas) {
 }
 
 TEST_F(SaveFileTest, LeavesASaveOfALaterFileFormatAsItWas) {
-  for (const auto& [byte, operation] : {std::pair{18, "write"}, {19, "read"}}) {
+  // The versions needed to write and to read the file, and the last byte of that of its tables.
+  for (const auto& [byte, operation] : {std::pair{18, "write"}, {19, "read"}, {47, "read"}}) {
     SCOPED_TRACE(byte);
     fs::remove_all(file.parent_path());
     SaveFile(file).SetInt("coins", 3);
     std::string bytes = ReadTextFile(file);
-    bytes[byte] = 3;
+    bytes[byte] = 5;
     WriteTextFile(file, bytes);
     EXPECT_THAT([&] { SaveFile save(file); },
                 ThrowsMessage<SaveError>(HasSubstr(
@@ -511,6 +513,68 @@ TEST_F(SaveFileTest, AKillBetweenTheTwoRenamesOfASetAsideLosesNothing) {
   EXPECT_EQ(SaveFile(file).SetAsideParts(), Told({secondAside.string() + "-wal"}));
   EXPECT_EQ(ReadTextFile(aside), sound);
   EXPECT_EQ(ReadTextFile(secondAside.string() + "-wal"), gameLog);
+  log.Take(LogLevel::Warning);
+}
+
+TEST_F(SaveFileTest, WhatWasSetAsideIsToldAtEachStartUntilCleared) {
+  WriteTextFile(file, "a letter, not a database");
+  SaveFile(file).NoteSetAside({"ADS_DATA", "ADS_DATA_DAMAGED_1"});
+  {
+    SaveFile save(file);
+    EXPECT_EQ(save.SetAsideParts(), (std::vector<SetAsidePart>{{"", file.string() + ".damaged"},
+                                                               {"ADS_DATA", "ADS_DATA_DAMAGED_1"}}));
+    EXPECT_TRUE(save.All().empty());
+    save.ClearSetAsideParts();
+  }
+  EXPECT_THAT(SaveFile(file).SetAsideParts(), testing::IsEmpty());
+}
+
+TEST_F(SaveFileTest, ASaveThatIsALinkIsSetAsideWithTheLogBesideItsTarget) {
+  KillAfterACommit();
+  const std::string gameLog = ReadTextFile(log_);
+  const fs::path target = folder.Path() / "elsewhere/real.db";
+  fs::create_directories(target.parent_path());
+  fs::rename(log_, target.string() + "-wal");
+  fs::remove(file);
+  WriteTextFile(target, "");
+  fs::create_symlink("../elsewhere/real.db", file);
+
+  const SaveFile save(file);
+  EXPECT_EQ(save.SetAsideParts(), Told({target.string() + ".damaged"}));
+  EXPECT_TRUE(log.Has(LogLevel::Warning, "set aside as " + target.string() + ".damaged"));
+  EXPECT_TRUE(ReadTextFile(target.string() + ".damaged-wal") == gameLog);
+  EXPECT_EQ(fs::read_symlink(file), "../elsewhere/real.db");
+  log.Take(LogLevel::Warning);
+}
+
+TEST_F(SaveFileTest, ASaveThatIsALinkCountsTheRoomOfTheDiskThatItLeadsTo) {
+  // Less room than an action asks for, though a write still fits.
+  const SmallDisk disk(200);
+  if (!disk.Reason().empty()) GTEST_SKIP() << disk.Reason();
+  fs::create_directories(file.parent_path());
+  fs::create_symlink(disk.Path() / "save.db", file);
+  SaveFile save(file);
+  save.SetInt("coins", 1);
+  ASSERT_TRUE(save.Commit());
+  EXPECT_EQ(save.ProblemNow(), SaveProblem::DiskFull);
+  EXPECT_TRUE(log.Has(LogLevel::Warning, (disk.Path() / "save.db").string()));
+  log.Take(LogLevel::Warning);
+}
+
+TEST_F(SaveFileTest, ADamagedSaveOnAFullDiskIsLeftAsItWasUntilThereIsRoomToBeginAfresh) {
+  SmallDisk disk(200);
+  if (!disk.Reason().empty()) GTEST_SKIP() << disk.Reason();
+  const fs::path save = disk.Path() / "save.db";
+  WriteTextFile(save, "a letter, not a database");
+  disk.Fill();
+  const auto before = FilesIn(disk.Path());
+  EXPECT_THAT([&] { SaveFile refused(save); }, ThrowsMessage<SaveError>(HasSubstr(save.string())));
+  EXPECT_TRUE(FilesIn(disk.Path()) == before);
+
+  disk.Free();
+  EXPECT_EQ(SaveFile(save).SetAsideParts(), Told({save.string() + ".damaged"}));
+  EXPECT_EQ(SaveFile(save).SetAsideParts(), Told({save.string() + ".damaged"})) << "until the player is told";
+  EXPECT_EQ(ReadTextFile(save.string() + ".damaged"), "a letter, not a database");
   log.Take(LogLevel::Warning);
 }
 

@@ -66,6 +66,7 @@ void GameTest::Restart() {
 void GameTest::Reinstall() {
   Restart();
   Prefs().DeleteAll();
+  Prefs().ClearSetAsideParts();
 }
 
 void GameTest::Boot(std::optional<int64_t> now) {

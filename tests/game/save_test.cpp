@@ -181,6 +181,21 @@ TEST_F(SaveTest, ADamagedRecordGivesTheDefaultAndIsKeptAside) {
   }
 }
 
+TEST_F(SaveTest, ARecordEmptiedOutsideTheGameStartsAfreshAndIsToldWithNoCopy) {
+  CreateAllModules();
+  const Preferences::Values defaults = Prefs().All();
+  for (const char* key : {"RESOURCE_DATA", "ADS_DATA", "TUTORIAL"}) {
+    SCOPED_TRACE(key);
+    Reinstall();
+    log.Take(LogLevel::Warning);
+    Prefs().SetString(key, "");
+    CreateAllModules();
+    EXPECT_EQ(Prefs().All(), defaults);
+    EXPECT_EQ(Prefs().SetAsideParts(), (std::vector<SetAsidePart>{{key, ""}}));
+    EXPECT_TRUE(log.Has(LogLevel::Warning, key));
+  }
+}
+
 TEST_F(SaveTest, ALaterDamageNeverOverwritesAnEarlierOne) {
   for (const char* text : {"first", "first", "second"}) {
     Prefs().SetString("ADS_DATA", text);
@@ -195,11 +210,9 @@ TEST_F(SaveTest, ALaterDamageNeverOverwritesAnEarlierOne) {
 TEST_F(SaveTest, AbsentMembersAndUnknownOnesAreNoDamage) {
   Prefs().SetString("SETTING_DATA", R"({"7":[1],"1":true})");
   Prefs().SetString("TUTORIAL", "null");
-  Prefs().SetString("ADS_DATA", "");
   EXPECT_FALSE(GetModule<PlayerSetting>().IsOpenMusic());
   EXPECT_TRUE(GetModule<PlayerSetting>().IsOpenSound());
   EXPECT_EQ(GetModule<PlayerTutorial>().GetStep(), 1);
-  EXPECT_EQ(GetModule<PlayerAds>().GetAdsCount(), 1);
   EXPECT_THAT(log.Messages(LogLevel::Warning), testing::IsEmpty());
 }
 

@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/platform/save_file.h"
 #include "game/economy/character_resource.h"
 #include "playtest/bot/campaign.h"
 #include "playtest/driver.h"
@@ -118,6 +119,7 @@ int Playtest(int argc, char** argv) {
 }  // namespace mergehold
 
 int main(int argc, char** argv) try {
+  mergehold::SaveFile::LetWritesFailAtTheSizeLimit();
   return mergehold::Playtest(argc, argv);
 } catch (const std::exception& error) {
   fmt::print(stderr, "playtest: {}\n", error.what());

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/data.h"
+
 namespace mergehold {
 namespace {
 
@@ -53,7 +57,34 @@ void Preferences::SetProblem(SaveProblem problem) {
 void Preferences::NoteSetAside(SetAsidePart part) {
   if (std::ranges::find(setAside_, part) != setAside_.end()) return;
   setAside_.push_back(std::move(part));
+  OnChanged(std::string(kSetAsideKey));
   partSetAside.Emit(setAside_.back());
+}
+
+void Preferences::ClearSetAsideParts() {
+  if (setAside_.empty()) return;
+  setAside_.clear();
+  OnChanged(std::string(kSetAsideKey));
+}
+
+// A list of pairs of key and copy. File names may hold any byte but the null one, which JSON escapes.
+std::string Preferences::SetAsideRecord() const {
+  Json record = Json::array();
+  for (const SetAsidePart& part : setAside_) record.push_back({part.key, part.copy});
+  return record.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void Preferences::ReadSetAsideRecord(std::string_view record) {
+  const Document document = Document::Parse(std::string(kSetAsideKey), record);
+  std::vector<SetAsidePart> parts;
+  for (const DataNode& pair : document.Root().Elements()) {
+    const std::vector<DataNode> members = pair.Elements();
+    if (members.size() != 2) pair.Fail("expected a key and a copy");
+    parts.push_back({members[0].String(), members[1].String()});
+  }
+  for (SetAsidePart& part : parts) {
+    if (std::ranges::find(setAside_, part) == setAside_.end()) setAside_.push_back(std::move(part));
+  }
 }
 
 }  // namespace mergehold

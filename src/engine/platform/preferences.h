@@ -28,7 +28,8 @@ enum class SaveProblem {
 struct SetAsidePart {
   /// The record's key in the store, or empty when the whole file was set aside.
   std::string key;
-  /// Where the old bytes are kept: a key of the store for a record, a file's name for the whole save.
+  /// Where the old bytes are kept: a key of the store for a record, a file's name for the whole save. Empty
+  /// for a record that held no bytes to keep.
   std::string copy;
 
   bool operator==(const SetAsidePart&) const = default;
@@ -71,16 +72,27 @@ class Preferences {
   /// Raised when the problem changes, also when it ends.
   Signal<SaveProblem> problemChanged;
 
-  /// What has been set aside in this run, in order, each part once.
+  /// What has been set aside and not yet closed by the player, in order, each part once. A save file keeps
+  /// it for the next start, so that a game that ends before the player has read it tells of it again.
   const std::vector<SetAsidePart>& SetAsideParts() const { return setAside_; }
   /// Records a part that was set aside, for the player to be told. Raises `partSetAside` when it is new.
   void NoteSetAside(SetAsidePart part);
+  /// The player has read of every part set aside so far: none is told of again.
+  void ClearSetAsideParts();
   Signal<SetAsidePart> partSetAside;
 
+  /// The key under which a save file keeps `SetAsideParts()`, apart from the values.
+  static constexpr std::string_view kSetAsideKey = "SET_ASIDE_UNREAD";
+
  protected:
-  /// The key has been given another value, or deleted.
+  /// The key has been given another value, or deleted; `kSetAsideKey` for a change of `SetAsideParts()`.
   virtual void OnChanged(const std::string& /*key*/) {}
   void SetProblem(SaveProblem problem);
+
+  /// `SetAsideParts()` as the text of its record, and back. Reading adds the parts that are not yet known,
+  /// without raising `partSetAside`, and throws `DataError` for a text that no record of this game holds.
+  std::string SetAsideRecord() const;
+  void ReadSetAsideRecord(std::string_view record);
 
   Values values_;
 

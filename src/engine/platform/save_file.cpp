@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <optional>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "engine/assets/scenes.h"
+#include "engine/core/data.h"
 
 namespace mergehold {
 namespace {
@@ -122,6 +126,82 @@ bool Exists(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, ignored));
 }
 
+/// The note of a set-aside under way.
+fs::path NoteFile(const fs::path& file) { return file.string() + ".setting-aside"; }
+
+/// The file that `file` names, its links followed, also to a target that does not exist yet.
+fs::path RealPlace(const fs::path& file) {
+  std::error_code error;
+  fs::path place = fs::absolute(file, error);
+  if (error) return file;
+  // As many links as the system follows in one path.
+  for (int hop = 0; hop < 40 && fs::is_symlink(fs::symlink_status(place, error)); ++hop) {
+    const fs::path target = fs::read_symlink(place, error);
+    if (error) break;
+    place = place.parent_path() / target;
+  }
+  const fs::path real = fs::weakly_canonical(place, error);
+  return error ? place : real;
+}
+
+/// Writes the folder's list of names to the disk, so that a rename in it outlives a loss of power.
+void SyncFolder(const fs::path& folder) {
+  if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); descriptor >= 0) {
+    fsync(descriptor);
+    close(descriptor);
+  }
+}
+
+/// Writes `text` as the file, whole and to the disk, or leaves nothing new.
+std::error_code WriteDurably(const fs::path& file, std::string_view text) {
+  const fs::path draft = file.string() + ".new";
+  const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (descriptor < 0) return {errno, std::system_category()};
+  errno = 0;
+  const bool written = write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
+                       fsync(descriptor) == 0;
+  // A short write sets no errno: the disk is full.
+  std::error_code error;
+  if (!written) error.assign(errno != 0 ? errno : ENOSPC, std::system_category());
+  if (close(descriptor) != 0 && !error) error.assign(errno, std::system_category());
+  if (!error && rename(draft.c_str(), file.c_str()) != 0) error.assign(errno, std::system_category());
+  if (error) {
+    unlink(draft.c_str());
+    return error;
+  }
+  SyncFolder(file.parent_path());
+  return {};
+}
+
+/// Keeps a second start out of the save's folder while the first looks at the save and sets it aside, until
+/// the first holds the file's own lock. It ends with the process however that ends.
+class FolderLock {
+ public:
+  explicit FolderLock(const fs::path& folder)
+      : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    // A folder that cannot be opened cannot be set aside in either; opening the save reports why.
+    if (descriptor_ >= 0) flock(descriptor_, LOCK_EX);
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+
+ private:
+  int descriptor_;
+};
+
+/// Moves `from` to `to`, and fails rather than replace anything at `to`.
+std::error_code MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+  // Some file systems know no such rename; a second name and the loss of the first do the same.
+  if (errno != EINVAL && errno != ENOSYS) return {errno, std::system_category()};
+  if (link(from.c_str(), to.c_str()) != 0 || unlink(from.c_str()) != 0)
+    return {errno, std::system_category()};
+  return {};
+}
+
 /// Whether the file holds more than the header of a log without commits, or is no log at all. SQLite
 /// deletes the log of a file without pages, whatever it holds, at the first read.
 bool LogHoldsAnything(const fs::path& log) {
@@ -143,13 +223,15 @@ bool LogHoldsAnything(const fs::path& log) {
 /// takes a file that it may not write for one that it may not write into for lack of permission.
 std::optional<std::string_view> LaterFormat(const fs::path& file) {
   // The header begins with this text; bytes 18 and 19 are the versions of the format needed to write and to
-  // read the file, 1 or 2 so far.
+  // read the file, 1 or 2 so far, and bytes 44 to 47 that of the format of its tables, 1 to 4 so far.
   constexpr std::string_view kHeader("SQLite format 3\0", 16);
-  char header[20] = {};
-  std::ifstream(file, std::ios::binary).read(header, sizeof header);
-  if (std::string_view(header, kHeader.size()) != kHeader) return std::nullopt;
-  if (static_cast<unsigned char>(header[19]) > 2) return "read";
-  if (static_cast<unsigned char>(header[18]) > 2) return "write";
+  unsigned char header[48] = {};
+  std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header);
+  if (std::string_view(reinterpret_cast<const char*>(header), kHeader.size()) != kHeader) return std::nullopt;
+  const uint32_t tables =
+      uint32_t{header[44]} << 24 | uint32_t{header[45]} << 16 | uint32_t{header[46]} << 8 | header[47];
+  if (header[19] > 2 || tables > 4) return "read";
+  if (header[18] > 2) return "write";
   return std::nullopt;
 }
 
@@ -239,20 +321,23 @@ Contents ContentsOf(sqlite3* database) {
 
 void SaveFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 
-SaveFile::SaveFile(fs::path file) : file_(std::move(file)) {
+SaveFile::SaveFile(fs::path file) : file_(RealPlace(file)) {
   // SQLite would take /dev/null for an empty save that takes every write and keeps none, wait for ever on a
   // named pipe, and read /dev/zero as no database, which would then be renamed aside.
   // A folder is refused by opening, which says so.
   std::error_code unknown;
-  if (const fs::file_status status = fs::status(file_, unknown);
+  // The system follows the links here, also those of /proc that name no file, such as a pipe's.
+  if (const fs::file_status status = fs::status(file, unknown);
       fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status)) {
-    throw SaveError(fmt::format("the save file {} is no regular file; it is left as it is", file_.string()));
+    throw SaveError(fmt::format("the save file {} is no regular file; it is left as it is", file.string()));
   }
   // Opening reports whatever is wrong with the folder.
   std::error_code ignored;
   fs::create_directories(file_.parent_path(), ignored);
+  const FolderLock lock(file_.parent_path());
   try {
     try {
+      FinishInterruptedSetAside();
       // SQLite would delete the log beside a file without pages.
       if (std::error_code error;
           (!Exists(file_) || fs::file_size(file_, error) == 0) && LogHoldsAnything(LogFile(file_))) {
@@ -265,6 +350,8 @@ SaveFile::SaveFile(fs::path file) : file_(std::move(file)) {
       SetAside(error.what());
       Open();
     }
+    // What the player is to be told is saved before the game goes on, and with it the set-aside is done.
+    if (changed_.contains(std::string(kSetAsideKey))) Commit();
   } catch (const SqliteError& error) {
     if (error.code == SQLITE_BUSY) {
       throw SaveError(fmt::format("the save file {} is in use by another game", file_.string()));
@@ -279,10 +366,13 @@ SaveFile::~SaveFile() {
   if (!Commit()) Log::Error("The last changes could not be saved to {}", file_.string());
 }
 
-SaveFile& SaveFile::Provide(const fs::path& file) {
+void SaveFile::LetWritesFailAtTheSizeLimit() {
   // A write beyond the process's limit of file size would end the game by this signal. Ignored, it fails
   // with EFBIG, which is reported and tried again like any failed write.
   std::signal(SIGXFSZ, SIG_IGN);
+}
+
+SaveFile& SaveFile::Provide(const fs::path& file) {
   const auto shared = std::make_shared<SaveFile>(file);
   Runtime::Provide<Preferences>(shared);
   SaveFile* save = shared.get();
@@ -327,6 +417,7 @@ void SaveFile::Open() {
                           file_.string()));
   }
   values_.clear();
+  std::optional<std::string> unread;
   if (contents == Contents::Save) {
     for (Statement rows(database, "SELECT key, value FROM prefs"); rows.NextRow();) {
       // The index holds a text apart from the same bytes as a blob, and lets keys be null. Either would be
@@ -335,6 +426,20 @@ void SaveFile::Open() {
       if (!values_.emplace(rows.Text(0), rows.Value(1)).second) {
         throw SqliteError(SQLITE_CORRUPT, fmt::format("the key {} is stored twice", rows.Text(0)));
       }
+    }
+    if (const auto record = values_.find(kSetAsideKey); record != values_.end()) {
+      unread = std::get_if<std::string>(&record->second) ? std::get<std::string>(record->second) : "";
+      values_.erase(record);
+    }
+  }
+  if (unread) {
+    try {
+      ReadSetAsideRecord(*unread);
+    } catch (const DataError& error) {
+      // Only words for the player are lost; what they name is kept under its own name.
+      Log::Warning("The list of the set-aside parts that the player has yet to be told of cannot be read: {}",
+                   error.what());
+      changed_.insert(std::string(kSetAsideKey));
     }
   }
 
@@ -358,27 +463,65 @@ void SaveFile::LeaveUntouched() {
 
 void SaveFile::SetAside(std::string_view reason) {
   LeaveUntouched();
+  // A log left beside the new file would be replayed into it.
+  Moves moves{.ending = ".damaged", .log = logFound_ && Exists(LogFile(file_)), .file = Exists(file_)};
   // The file and its log keep their pairing under the new name, so it must be free for both.
-  std::string aside = file_.string() + ".damaged";
-  for (int copy = 2; Exists(aside) || Exists(LogFile(aside)); ++copy) {
-    aside = fmt::format("{}.damaged-{}", file_.string(), copy);
+  for (int copy = 2; Exists(file_.string() + moves.ending) || Exists(LogFile(file_.string() + moves.ending));
+       ++copy) {
+    moves.ending = fmt::format(".damaged-{}", copy);
   }
-  // The log goes first. A start after a kill between the two finds either the file alone, which it reads as
-  // it is or sets aside again, or nothing at all, and loses neither.
-  const auto move = [&](const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    if (fs::rename(from, to, error); error) {
+  // Written whole and to the disk before anything moves, so that a start after a kill at any moment finds
+  // either the save as it was or the note.
+  if (const std::error_code error = WriteDurably(
+          NoteFile(file_),
+          fmt::format("{}\n{}\n{}\n", moves.ending, moves.log ? "log" : "", moves.file ? "file" : ""))) {
+    throw SaveError(
+        fmt::format("cannot set aside the unreadable save file {}: {}", file_.string(), error.message()));
+  }
+  FinishSetAside(moves, reason);
+}
+
+void SaveFile::FinishSetAside(const Moves& moves, std::string_view reason) {
+  const fs::path aside = file_.string() + moves.ending;
+  // The log goes first, so that the file, were it left, would not replay the log into itself. A move whose
+  // copy is there already was made before a kill; whatever is at the save's name then is a later save.
+  const auto move = [&](bool planned, const fs::path& from, const fs::path& to) {
+    if (!planned || Exists(to) || !Exists(from)) return;
+    if (const std::error_code error = MoveWithoutReplacing(from, to)) {
       throw SaveError(
           fmt::format("cannot set aside the unreadable save file {}: {}", from.string(), error.message()));
     }
   };
-  // A log left beside the new file would be replayed into it.
-  if (logFound_ && Exists(LogFile(file_))) move(LogFile(file_), LogFile(aside));
-  const bool withFile = Exists(file_);
-  if (withFile) move(file_, aside);
-  const std::string copy = withFile ? aside : LogFile(aside).string();
+  move(moves.log, LogFile(file_), LogFile(aside));
+  move(moves.file, file_, aside);
+  SyncFolder(file_.parent_path());
+  const std::string copy = moves.file ? aside.string() : LogFile(aside).string();
   Log::Warning("The save file cannot be read ({}) and was set aside as {}", reason, copy);
   NoteSetAside({"", copy});
+  noteDone_ = true;
+}
+
+void SaveFile::FinishInterruptedSetAside() {
+  const fs::path note = NoteFile(file_);
+  // A draft that a kill left was never the note.
+  std::error_code ignored;
+  fs::remove(note.string() + ".new", ignored);
+  std::ifstream in(note, std::ios::binary);
+  if (!in) return;
+  Moves moves;
+  std::string log, file;
+  std::getline(in, moves.ending);
+  std::getline(in, log);
+  std::getline(in, file);
+  moves.log = log == "log";
+  moves.file = file == "file";
+  // Only a note that this game wrote names a copy beside the save.
+  if (!in || !moves.ending.starts_with(".damaged") || moves.ending.find('/') != std::string::npos) {
+    Log::Warning("The note {} names no copy of the save, and is removed", note.string());
+    fs::remove(note, ignored);
+    return;
+  }
+  FinishSetAside(moves, "the game ended while it set the save aside");
 }
 
 bool SaveFile::Commit() {
@@ -444,6 +587,11 @@ bool SaveFile::Hold(std::string_view key, std::string value) {
 void SaveFile::Saved() {
   if (Problem() != SaveProblem::None) Log::Info("Saving works again.");
   SetProblem(SaveProblem::None);
+  // What the note told is in the file now, with the parts that the player has yet to be told of.
+  if (std::exchange(noteDone_, false)) {
+    std::error_code ignored;
+    fs::remove(NoteFile(file_), ignored);
+  }
 }
 
 void SaveFile::WriteNothing() {
@@ -467,7 +615,13 @@ void SaveFile::WriteChanges() {
   Statement remove(database, "DELETE FROM prefs WHERE key = ?");
   Execute(database, "BEGIN");
   for (const std::string& key : changed_) {
-    if (const auto entry = values_.find(key); entry != values_.end()) {
+    if (key == kSetAsideKey) {
+      if (SetAsideParts().empty()) {
+        remove.Run(key);
+      } else {
+        write.Run(key, SetAsideRecord());
+      }
+    } else if (const auto entry = values_.find(key); entry != values_.end()) {
       std::visit([&](const auto& value) { write.Run(key, value); }, entry->second);
     } else {
       remove.Run(key);

@@ -20,8 +20,9 @@ class SaveError : public std::runtime_error {
 /// Holds the file for as long as it lives; nobody else can open it meanwhile.
 class SaveFile final : public Preferences, public Tracked {
  public:
-  /// Creates the file and its folder if need be. A file that is no database, or a damaged one, is set aside
-  /// with its bytes as they were, and the game starts afresh. Throws `SaveError` when the file cannot be
+  /// Creates the file and its folder if need be, where a link leads. A file that is no database, or a damaged
+  /// one, is set aside with its bytes as they were, and the game starts afresh; a set-aside that a kill
+  /// interrupted is finished first. Throws `SaveError` when the file cannot be
   /// written or is in use, and for another program's database or a newer game's save, which it leaves as
   /// they are.
   explicit SaveFile(std::filesystem::path file);
@@ -30,6 +31,10 @@ class SaveFile final : public Preferences, public Tracked {
   /// Opens `file` as the run's `Preferences`, committed at the end of each step and checkpointed on pause,
   /// scene change and quit.
   static SaveFile& Provide(const std::filesystem::path& file);
+
+  /// Lets a write beyond the process's limit of file size fail, to be reported and tried again, rather than
+  /// end the process. Called once by each program that saves.
+  static void LetWritesFailAtTheSizeLimit();
 
   /// Writes all changes as one transaction. After a failure, which is logged and kept as `Problem()`, they
   /// wait for the next call.
@@ -50,22 +55,36 @@ class SaveFile final : public Preferences, public Tracked {
   void Open();
   /// Closes the file without writing into it.
   void LeaveUntouched();
+  /// What a set-aside moves, kept in a note beside the save until the player has been told of it, so that a
+  /// start after a kill in between finishes it.
+  struct Moves {
+    std::string ending;  ///< Of the copy's name, such as ".damaged-2".
+    bool log = false;
+    bool file = false;
+  };
   void SetAside(std::string_view reason);
   /// Commits the changes, and then with `probe` a page of its own, which changes may not write; a failure
   /// becomes `Problem()`, and a success ends it.
   bool Write(bool probe);
   /// Ends the problem, if any, after a successful commit.
   void Saved();
+  /// Makes the moves that are not yet made, and tells of the copy.
+  void FinishSetAside(const Moves& moves, std::string_view reason);
+  /// Finishes the set-aside that a kill interrupted, if any.
+  void FinishInterruptedSetAside();
   void WriteChanges();
   /// A write that changes nothing, to learn whether the disk takes one. Throws as a commit would.
   void WriteNothing();
   void Checkpoint();
 
+  /// Where the save really is, its links followed, since SQLite keeps its log beside that.
   std::filesystem::path file_;
   std::unique_ptr<sqlite3, Closer> database_;
   std::set<std::string> changed_;
   bool logFound_ = false;  ///< Whether SQLite's log was beside the file when it was opened.
   bool checkpointDue_ = false;
+  /// Whether the note of a set-aside goes with the next commit, which holds what the player is to be told.
+  bool noteDone_ = false;
 };
 
 }  // namespace mergehold

@@ -202,6 +202,7 @@ inline constexpr Key set_aside_parts{"popup", "set_aside_parts"};
 inline constexpr Key set_aside_afresh{"popup", "set_aside_afresh"};
 inline constexpr Key set_aside_kept_as{"popup", "set_aside_kept_as"};
 inline constexpr Key set_aside_kept_in{"popup", "set_aside_kept_in"};
+inline constexpr Key set_aside_nothing_kept{"popup", "set_aside_nothing_kept"};
 inline constexpr Key part_wallet{"popup", "part_wallet"};
 inline constexpr Key part_inventory{"popup", "part_inventory"};
 inline constexpr Key part_heroes{"popup", "part_heroes"};

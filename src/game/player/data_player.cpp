@@ -30,7 +30,13 @@ bool DataPlayer::ReadRecord(std::string_view key, const std::function<void(const
   try {
     const auto* text = std::get_if<std::string>(&stored->second);
     if (!text) throw DataError(fmt::format("{}: expected a text", key));
-    if (text->empty()) return false;
+    // The game never writes an empty record, so it is damage, but with no bytes to keep.
+    if (text->empty()) {
+      Log::Warning("The saved record {} is empty and starts afresh", key);
+      Prefs().Delete(key);
+      Prefs().NoteSetAside({.key = std::string(key), .copy = ""});
+      return false;
+    }
     const Document document = Document::Parse(std::string(key), *text);
     if (document.Root().IsNull()) return false;
     read(document.Root());

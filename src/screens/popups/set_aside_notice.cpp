@@ -87,7 +87,9 @@ void UISetAsideNotice::Localize() {
     std::string body = R::popup::set_aside_afresh();
     for (const SetAsidePart& part : unread_) {
       const R::Key name = NameOf(part.key);
-      body += fmt::format(kPartLine, name.key.empty() ? part.key : name(), part.copy);
+      // A record that held nothing left no copy.
+      const std::string copy = part.copy.empty() ? R::popup::set_aside_nothing_kept() : part.copy;
+      body += fmt::format(kPartLine, name.key.empty() ? part.key : name(), copy);
     }
     titleText->SetText(R::popup::set_aside_parts());
     bodyText->SetText(body);
@@ -103,6 +105,7 @@ void UISetAsideNotice::FitToText() {
 
 void UISetAsideNotice::Close() {
   unread_.clear();
+  Prefs().ClearSetAsideParts();
   Show(false);
   TutorialHooks::Current().Hold(false);
 }

@@ -12,6 +12,8 @@
 namespace mergehold {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kPartsTitle = "Part of your save could not be read";
 constexpr const char* kFirstStep = "Monsters are marching on our keep!";
 /// A record cut short, as by a write torn half way.
@@ -123,8 +125,40 @@ TEST_F(SetAsideNotice, NamesTheDamagedPartsAndTheirCopiesUntilClosedWhileTheTuto
   Until(2, "These five heroes will answer your call");
 }
 
+TEST_F(SetAsideNotice, StaysAcrossStartsUntilThePlayerClosesIt) {
+  const struct {
+    const char* record;
+    const char* told;
+  } cases[] = {
+      {kTorn, "Started afresh: Inventory. The old data is kept as INVENTORY_DATA_DAMAGED_1."},
+      // An emptied record leaves no bytes to keep.
+      {"", "Started afresh: Inventory. It was empty, so there was nothing to keep."},
+  };
+  for (const auto& [record, told] : cases) {
+    SCOPED_TRACE(told);
+    fs::remove(options.saveFile);
+    seededPreferences["INVENTORY_DATA"] = record;
+    seededPreferences.erase("TUTORIAL");
+    Start();
+    Wait(1);
+    Expect(told);
+    Quit();
+    Start();
+    Wait(1);
+    Expect(kPartsTitle);
+    Expect(told);
+    EXPECT_FALSE(Shows(kFirstStep));
+    Tap("set_aside_notice/close_btn");
+    Until(2, kFirstStep);
+    Restart();
+    Wait(2);
+    EXPECT_FALSE(Shows(kPartsTitle));
+    Quit();
+    log.Take(LogLevel::Warning);
+  }
+}
+
 TEST_F(SetAsideNotice, TellsOfANewGameWhenAStartSetsTheWholeFileOrItsLogAside) {
-  namespace fs = std::filesystem;
   const fs::path save = options.saveFile, log = save.string() + "-wal";
   // A log that the game wrote and left as a kill leaves it, beside a file that was emptied meanwhile.
   Start();
