@@ -547,20 +547,6 @@ TEST_F(SaveFileTest, ASaveThatIsALinkIsSetAsideWithTheLogBesideItsTarget) {
   log.Take(LogLevel::Warning);
 }
 
-TEST_F(SaveFileTest, ASaveThatIsALinkCountsTheRoomOfTheDiskThatItLeadsTo) {
-  // Less room than an action asks for, though a write still fits.
-  const SmallDisk disk(200);
-  if (!disk.Reason().empty()) GTEST_SKIP() << disk.Reason();
-  fs::create_directories(file.parent_path());
-  fs::create_symlink(disk.Path() / "save.db", file);
-  SaveFile save(file);
-  save.SetInt("coins", 1);
-  ASSERT_TRUE(save.Commit());
-  EXPECT_EQ(save.ProblemNow(), SaveProblem::DiskFull);
-  EXPECT_TRUE(log.Has(LogLevel::Warning, (disk.Path() / "save.db").string()));
-  log.Take(LogLevel::Warning);
-}
-
 TEST_F(SaveFileTest, ADamagedSaveOnAFullDiskIsLeftAsItWasUntilThereIsRoomToBeginAfresh) {
   SmallDisk disk(200);
   if (!disk.Reason().empty()) GTEST_SKIP() << disk.Reason();

@@ -163,8 +163,10 @@ TEST_F(SetAsideKillTest, AKillAtAnyMomentOfSettingTheSaveAsideKeepsItAllAndTells
           fmt::format("-o /dev/null -e trace={0} -e inject={0}:signal=KILL:when={1}", kill.call, kill.count));
       // The kill of the game passes through strace and timeout as the shell's status.
       EXPECT_EQ(killed.exitCode, 128 + SIGKILL) << killed.output;
-      const ShellResult next = Play(fmt::format(
-          "wait 1\nexpect {}\nexpect The old data is kept as {}.damaged.\n", kNewGame, save.string()));
+      const ShellResult next = Play(
+          fmt::format("wait 1\nexpect {}\nexpect The old data is kept as save.db.damaged, in this folder:\n"
+                      "expect {}\n",
+                      kNewGame, save.parent_path().string()));
       EXPECT_EQ(next.exitCode, 0) << next.output;
       EXPECT_TRUE(ReadTextFile(save.string() + ".damaged") == bytes);
       EXPECT_TRUE(ReadTextFile(save.string() + ".damaged-wal") == commits);

@@ -49,14 +49,14 @@ class SetAsideNotice : public OnAFailingDisk, public MenuTest {
     for (const char* scene : {"UIScene", "GamePlay"}) {
       SCOPED_TRACE(scene);
       if (scene != std::string_view("UIScene")) {
+        // Closing the notice forgets what it told.
+        const std::vector told = Prefs().SetAsideParts();
         Tap("set_aside_notice/close_btn");
         Tap("play_campaign_button");
         Tap("fight_button");
         UntilReachable(10, "roll_btn");
         // As a later start would keep them, under the next names.
-        for (const SetAsidePart& part : std::vector(Prefs().SetAsideParts())) {
-          Prefs().NoteSetAside({part.key, part.copy + "_2"});
-        }
+        for (const SetAsidePart& part : told) Prefs().NoteSetAside({part.key, part.copy + "_2"});
         Step();
       }
       const std::string english = TextOf("set_aside_notice/title_text");
@@ -130,9 +130,9 @@ TEST_F(SetAsideNotice, StaysAcrossStartsUntilThePlayerClosesIt) {
     const char* record;
     const char* told;
   } cases[] = {
-      {kTorn, "Started afresh: Inventory. The old data is kept as INVENTORY_DATA_DAMAGED_1."},
+      {kTorn, "• Items in your bag and the equipment that your heroes wear (INVENTORY_DATA_DAMAGED_1)"},
       // An emptied record leaves no bytes to keep.
-      {"", "Started afresh: Inventory. It was empty, so there was nothing to keep."},
+      {"", "• Items in your bag and the equipment that your heroes wear (empty, so nothing was kept)"},
   };
   for (const auto& [record, told] : cases) {
     SCOPED_TRACE(told);
