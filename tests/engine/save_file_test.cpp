@@ -12,6 +12,7 @@
 #include "playtest/temporary_folder.h"
 #include "support/engine_test.h"
 #include "support/failing_disk.h"
+#include "support/file_size_limit.h"
 #include "support/shell.h"
 #include "support/small_disk.h"
 
@@ -22,24 +23,6 @@ namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-/// Makes every write beyond that size of file fail with EFBIG.
-class DiskLimit {
- public:
-  explicit DiskLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit limit{bytes, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~DiskLimit() {
-    setrlimit(RLIMIT_FSIZE, &before_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  rlimit before_{};
-  sighandler_t handler_ = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 /// Every file of the folder, with its bytes.
 std::map<std::string, std::string> FilesIn(const fs::path& folder) {
@@ -183,7 +166,7 @@ TEST_F(SaveFileTest, AFailedCommitIsLoggedOnceAndTriedAgain) {
     const int paid = save.GetInt("paid") + 1;
     Buy(save);
     {
-      const DiskLimit full(limit);
+      const FileSizeLimit full(limit);
       Step(3);
       EXPECT_EQ(save.Problem(), SaveProblem::FileTooLarge);
     }

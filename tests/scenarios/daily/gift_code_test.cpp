@@ -8,6 +8,7 @@
 #include "game/bootstrap/game_settings.h"
 #include "scenarios/daily/menu_test.h"
 #include "screens/giftcode/gift_code_client.h"
+#include "support/file_size_limit.h"
 #include "support/loopback_server.h"
 #include "support/small_disk.h"
 
@@ -218,22 +219,6 @@ TEST_F(GiftCodeOnAFullDisk, NoCodeIsSpentUntilTheSaveCanHoldWhatItBrings) {
   Restart();
   EXPECT_EQ(Owned(), Plus(before, {&kCoins, 1}));
 }
-
-/// Makes every write of this process beyond that size of file fail with EFBIG, as the game asks the system.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit limit{bytes, before_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
-
- private:
-  rlimit before_{};
-};
 
 TEST_F(GiftCodeTest, UnderALimitOfFileSizeACodeIsSentOnlyWhereItsRewardIsSaved) {
   const std::string wal = options.saveFile.string() + "-wal";
