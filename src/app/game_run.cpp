@@ -37,30 +37,36 @@ const Template& ManagersOf(const std::string& scene) {
   return own ? *own : Assets().Require<Template>(kManagers);
 }
 
+/// Whether nothing is there by that name, as opposed to something that may not be looked at.
+bool IsMissing(const fs::path& path) {
+  std::error_code unknown;
+  return fs::symlink_status(path, unknown).type() == fs::file_type::not_found;
+}
+
 /// The folders of `folder` that do not exist yet, the deepest first.
 std::vector<fs::path> MissingFolders(fs::path folder) {
   std::vector<fs::path> missing;
-  std::error_code unknown;
-  for (; !folder.empty() && !fs::exists(fs::symlink_status(folder, unknown)) && !unknown;
-       folder = folder.parent_path()) {
-    if (folder == folder.parent_path()) break;
+  for (; folder.has_relative_path() && IsMissing(folder); folder = folder.parent_path())
     missing.push_back(folder);
-  }
   return missing;
 }
 
-/// The save makes the folders that its file needs. A start refused after that removes those that it made,
-/// as long as they are empty.
+/// A refused save may have made its file, empty, and the folders for it: they are removed while they are
+/// empty, so that the start leaves nothing behind.
 void OpenSave(const fs::path& file) {
   if (const std::string problem = SaveFileProblem(file); !problem.empty()) {
     throw DataError(fmt::format("the save file {}", problem));
   }
+  const bool wasThere = !IsMissing(file);
   const std::vector<fs::path> made = MissingFolders(fs::absolute(file).parent_path());
   try {
     SaveFile::Provide(file);
   } catch (...) {
-    std::error_code notEmpty;
-    for (const fs::path& folder : made) fs::remove(folder, notEmpty);
+    std::error_code kept;
+    if (!wasThere && fs::is_regular_file(fs::symlink_status(file, kept)) && fs::file_size(file, kept) == 0) {
+      fs::remove(file, kept);
+    }
+    for (const fs::path& folder : made) fs::remove(folder, kept);
     throw;
   }
 }

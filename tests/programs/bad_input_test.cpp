@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -10,6 +11,7 @@
 #include "engine/platform/save_file.h"
 #include "playtest/temporary_folder.h"
 #include "support/shell.h"
+#include "support/small_disk.h"
 #include "support/test_certificates.h"
 
 namespace mergehold {
@@ -58,8 +60,10 @@ class BadInputTest : public testing::Test {
   void WriteBadBundles() const {
     ASSERT_EQ(mkfifo((root / "pipe.pem").c_str(), 0600), 0);
     WriteBundle(root / "huge.pem", (16 << 20) + 1);
-    WriteTextFile(root / "torn.pem",
-                  "-----BEGIN CERTIFICATE-----\nMIIBno+certificate\n-----END CERTIFICATE-----\n");
+    const std::string torn = "-----BEGIN CERTIFICATE-----\nMIIBno+certificate\n-----END CERTIFICATE-----\n";
+    WriteTextFile(root / "torn.pem", torn);
+    TestAuthority().Save(root / "mixed.pem");
+    std::ofstream(root / "mixed.pem", std::ios::app) << torn;
   }
 
   /// Each file and folder below the root but the programs' copies, with its size and time of change.
@@ -136,7 +140,10 @@ Refusals OptionsRefused() {
       {"--ca-bundle pipe.pem", "cannot read the certificate authorities pipe.pem: it is no regular file"},
       {"--ca-bundle huge.pem", "cannot read the certificate authorities huge.pem: it is larger than 16 MiB"},
       {"--ca-bundle content/settings.json", "content/settings.json holds no certificate in PEM form"},
-      {"--ca-bundle torn.pem", "torn.pem holds no certificate that can be read"},
+      {"--ca-bundle torn.pem",
+       "the certificate authorities torn.pem cannot be used: a certificate in it does not parse"},
+      // The TLS library would take none of its certificates.
+      {"--ca-bundle mixed.pem", "mixed.pem cannot be used: a certificate in it does not parse"},
       // The save's folder would be made before the file is refused.
       {"--save saves/", "--save: \"saves/\" names a folder, not a file"},
       {"--save new/..", "\"new/..\" names a folder"},
@@ -238,6 +245,22 @@ TEST_F(BadInputTest, AContentFileIsReadOnlyWhenItIsARegularFileOfABoundedSize) {
     fs::remove_all(settings);
     make();
     ExpectRefusalWritingNothing("mergehold", "--scene Sound", reason);
+  }
+}
+
+TEST_F(BadInputTest, ASaveRefusedOnAFullDiskLeavesNeitherItsFileNorItsFolders) {
+  SmallDisk disk(256);
+  if (!disk.Reason().empty()) GTEST_SKIP() << disk.Reason();
+  disk.Fill();
+  const auto listing = [&] {
+    std::set<fs::path> files;
+    for (const fs::path& file : fs::recursive_directory_iterator(disk.Path())) files.insert(file);
+    return files;
+  };
+  const std::set<fs::path> before = listing();
+  for (const char* save : {"save.db", "new/folder/save.db"}) {
+    ExpectRefusal(Run("mergehold", "--scene Sound --save " + Quoted(disk.Path() / save)), "the disk is full");
+    EXPECT_EQ(listing(), before) << save;
   }
 }
 

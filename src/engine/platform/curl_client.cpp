@@ -67,8 +67,10 @@ void CheckCertificateBundle(const std::filesystem::path& file) {
                                    [&](int i) { return sk_X509_INFO_value(infos.get(), i)->x509; });
   if (!holdsOne) {
     const std::string reason = OpenSslReason();
-    throw std::runtime_error(fmt::format("{} holds no certificate that can be read{}{}", file.string(),
-                                         reason.empty() ? "" : ": ", reason));
+    throw std::runtime_error(
+        fmt::format("the certificate authorities {} cannot be used: {}{}{}", file.string(),
+                    infos ? "it holds no certificate" : "a certificate in it does not parse",
+                    reason.empty() ? "" : ": ", reason));
   }
 }
 
