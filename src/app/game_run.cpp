@@ -46,8 +46,9 @@ bool IsMissing(const fs::path& path) {
 /// The folders of `folder` that do not exist yet, the deepest first.
 std::vector<fs::path> MissingFolders(fs::path folder) {
   std::vector<fs::path> missing;
-  for (; folder.has_relative_path() && IsMissing(folder); folder = folder.parent_path())
+  for (; folder.has_relative_path() && IsMissing(folder); folder = folder.parent_path()) {
     missing.push_back(folder);
+  }
   return missing;
 }
 
