@@ -15,6 +15,8 @@
 namespace mergehold {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::string_view kManagers = "Boot/managers";
 constexpr std::string_view kLoadingScreen = "Boot/loading";
 constexpr std::string_view kMenuScene = "UIScene";
@@ -35,22 +37,67 @@ const Template& ManagersOf(const std::string& scene) {
   return own ? *own : Assets().Require<Template>(kManagers);
 }
 
+/// Whether nothing is there by that name, as opposed to something that may not be looked at.
+bool IsMissing(const fs::path& path) {
+  std::error_code unknown;
+  return fs::symlink_status(path, unknown).type() == fs::file_type::not_found;
+}
+
+/// The folders of `folder` that do not exist yet, the deepest first.
+std::vector<fs::path> MissingFolders(fs::path folder) {
+  std::vector<fs::path> missing;
+  for (; folder.has_relative_path() && IsMissing(folder); folder = folder.parent_path()) {
+    missing.push_back(folder);
+  }
+  return missing;
+}
+
+/// A refused save may have made its file, empty, and the folders for it: they are removed while they are
+/// empty, so that the start leaves nothing behind.
+void OpenSave(const fs::path& file) {
+  if (const std::string problem = SaveFileProblem(file); !problem.empty()) {
+    throw DataError(fmt::format("the save file {}", problem));
+  }
+  const bool wasThere = !IsMissing(file);
+  const std::vector<fs::path> made = MissingFolders(fs::absolute(file).parent_path());
+  try {
+    SaveFile::Provide(file);
+  } catch (...) {
+    std::error_code kept;
+    if (!wasThere && fs::is_regular_file(fs::symlink_status(file, kept)) && fs::file_size(file, kept) == 0) {
+      fs::remove(file, kept);
+    }
+    for (const fs::path& folder : made) fs::remove(folder, kept);
+    throw;
+  }
+}
+
 }  // namespace
 
-GameRun::GameRun(const Options& options, const std::function<void()>& prepare) : scene_(options.scene) {
+GameRun::GameRun(const Options& options, const std::function<void()>& prepare)
+    : GameRun(options, prepare, true) {}
+
+GameRun::GameRun(const Options& options, ContentOnly) : GameRun(options, {}, false) {}
+
+GameRun::GameRun(const Options& options, const std::function<void()>& prepare, bool plays)
+    : scene_(options.scene), plays_(plays) {
+  LogHeldBack held;
   Runtime::Provide<AssetStore>(std::make_shared<AssetStore>(options.contentFolder));
   GameSettings::Current() = LoadSettings(options);
   Runtime::Provide<HttpClient>(MakeCurlClient(GameSettings::Current().caBundle));
   Random::Seed(options.seed ? *options.seed : std::random_device()());
   WireLayers();
-  if (prepare) prepare();
-  if (!scene_.empty()) CheckScene(scene_);
-  // Last, so that a start refused for its options, its settings or a device writes nothing.
-  if (!options.saveFile.empty()) SaveFile::Provide(options.saveFile);
+  if (plays_) {
+    if (prepare) prepare();
+    CheckScene(scene_.empty() ? kMenuScene : scene_);
+    // Last, so that a start refused for its options, its settings, a device or its scene writes nothing.
+    if (!options.saveFile.empty()) OpenSave(options.saveFile);
+  }
+  held.Print();
 }
 
 void GameRun::Boot() {
-  if (scene_.empty()) CheckScene(kMenuScene);
+  if (!plays_) throw std::logic_error("a run of the content alone cannot boot");
   Instantiate(ManagersOf(scene_)).KeepAcrossScenes();
   if (scene_.empty()) {
     Instantiate(Assets().Require<Template>(kLoadingScreen));

@@ -36,6 +36,6 @@ int main(int argc, char** argv) try {
   mergehold::Play(options);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-  fmt::print(stderr, "mergehold: {}\n", error.what());
+  fmt::print(stderr, "mergehold: {}\n", mergehold::OneLine(error.what()));
   return EXIT_FAILURE;
 }

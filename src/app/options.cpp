@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <climits>
 #include <cstdlib>
 #include <limits>
 
@@ -69,11 +70,59 @@ std::string HostProblem(std::string_view authority) {
 }
 
 /// A check that lets CLI11 name the option in front of the problem.
-CLI::Validator Check(std::string (*problem)(std::string_view), std::string name) {
+template <class Problem>
+CLI::Validator Check(Problem problem, std::string name) {
   return CLI::Validator([problem](const std::string& text) { return problem(text); }, "", std::move(name));
 }
 
+/// CLI11 takes whatever follows an option for its value, so that `--save --help` would start the game with a
+/// save named "--help". Such a value can still be given as `--save=--help`, or `--save ./--help`.
+void RefuseOptionsAsValues(CLI::App& parser, int argc, const char* const* argv) {
+  const auto optionNamed = [&parser](std::string_view word) -> CLI::Option* {
+    if (word.size() < 2 || !word.starts_with('-')) return nullptr;
+    return parser.get_option_no_throw(std::string(word.substr(0, word.find('='))));
+  };
+  for (int i = 1; i + 1 < argc; ++i) {
+    const std::string_view word = argv[i], next = argv[i + 1];
+    if (word == "--") return;
+    const CLI::Option* option = word.find('=') == word.npos ? optionNamed(word) : nullptr;
+    if (option && option->get_items_expected_max() > 0 && optionNamed(next)) {
+      throw CLI::ValidationError(std::string(word),
+                                 fmt::format("its value is missing, since {} is an option", next));
+    }
+  }
+}
+
+/// SQLite takes a full path of up to 512 bytes, with room for the 8 that name its journal beside the file.
+constexpr size_t kLongestSavePath = 504;
+
+/// A value may be as long as the command line allows. A longer line keeps its beginning, which names the
+/// option, and its end, which gives the reason.
+constexpr size_t kLongestLine = 1000, kLineHead = 600, kLineTail = 300;
+
+/// The length of the UTF-8 sequence at the start of `text`, or 0 where it is none.
+size_t SequenceLength(std::string_view text) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  const size_t length = lead < 0x80                   ? 1
+                        : lead >= 0xc2 && lead < 0xe0 ? 2
+                        : lead >= 0xe0 && lead < 0xf0 ? 3
+                        : lead >= 0xf0 && lead < 0xf5 ? 4
+                                                      : 0;
+  if (length == 0 || length > text.size()) return 0;
+  for (size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xc0) != 0x80) return 0;
+  }
+  // Overlong forms, surrogates and code points past U+10FFFF.
+  if ((lead == 0xe0 && byte(1) < 0xa0) || (lead == 0xed && byte(1) >= 0xa0) ||
+      (lead == 0xf0 && byte(1) < 0x90) || (lead == 0xf4 && byte(1) >= 0x90)) {
+    return 0;
+  }
+  return length;
+}
+
 std::string EmptyFileProblem(std::string_view file) { return file.empty() ? "the file name is empty" : ""; }
+std::string SaveFileNameProblem(std::string_view file) { return SaveFileProblem(file); }
 std::string EmptySceneProblem(std::string_view scene) {
   return scene.empty() ? "the scene name is empty" : "";
 }
@@ -132,11 +181,78 @@ std::string GiftCodeHostProblem(std::string_view host) {
   return why.empty() ? why : fmt::format("\"{}\" is not HOST or HOST:PORT: it {}", host, why);
 }
 
+std::string SaveFileProblem(const fs::path& file) {
+  if (file.empty()) return "the file name is empty";
+  const std::string quoted = fmt::format("\"{}\"", file.string());
+  if (const fs::path name = file.filename(); name.empty() || name == "." || name == "..") {
+    return quoted + " names a folder, not a file";
+  }
+  for (const fs::path& part : file) {
+    if (part.native().size() > NAME_MAX) {
+      return fmt::format("{} holds a name longer than the {} bytes that a folder can hold", quoted, NAME_MAX);
+    }
+  }
+  // As SQLite makes it: absolute, and with each symbolic link followed.
+  std::error_code unknown;
+  fs::path full = fs::weakly_canonical(fs::absolute(file), unknown);
+  if (unknown) full = fs::absolute(file).lexically_normal();
+  if (full.native().size() > kLongestSavePath) {
+    return fmt::format("{} is longer than the save can take: its full path has {} bytes, of at most {}",
+                       quoted, full.native().size(), kLongestSavePath);
+  }
+  return {};
+}
+
+std::string OneLine(std::string_view text) {
+  // A newline would split the line, and an escape sequence would reach the terminal as a command.
+  std::vector<std::string> pieces;
+  size_t bytes = 0;
+  for (size_t at = 0; at < text.size();) {
+    const size_t length = SequenceLength(text.substr(at));
+    const unsigned char first = static_cast<unsigned char>(text[at]);
+    std::string piece;
+    if (length == 0) {
+      piece = fmt::format("\\x{:02x}", first);
+    } else if (first == '\n') {
+      piece = "\\n";
+    } else if (first == '\r') {
+      piece = "\\r";
+    } else if (first == '\t') {
+      piece = "\\t";
+    } else if (first < 0x20 || first == 0x7f) {
+      piece = fmt::format("\\x{:02x}", first);
+    } else if (length == 2 && first == 0xc2 && static_cast<unsigned char>(text[at + 1]) < 0xa0) {
+      // U+0080 to U+009F, which a terminal may take as commands too.
+      piece = fmt::format("\\u{:04x}", static_cast<unsigned char>(text[at + 1]));
+    } else {
+      piece = text.substr(at, length);
+    }
+    at += length == 0 ? 1 : length;
+    bytes += piece.size();
+    pieces.push_back(std::move(piece));
+  }
+  std::string line;
+  if (bytes <= kLongestLine) {
+    for (const std::string& piece : pieces) line += piece;
+    return line;
+  }
+  size_t head = 0, tail = pieces.size();
+  for (size_t taken = 0; taken + pieces[head].size() <= kLineHead; ++head) taken += pieces[head].size();
+  for (size_t taken = 0; taken + pieces[tail - 1].size() <= kLineTail; --tail)
+    taken += pieces[tail - 1].size();
+  size_t leftOut = 0;
+  for (size_t i = head; i < tail; ++i) leftOut += pieces[i].size();
+  for (size_t i = 0; i < head; ++i) line += pieces[i];
+  line += fmt::format(" [{} bytes left out] ", leftOut);
+  for (size_t i = tail; i < pieces.size(); ++i) line += pieces[i];
+  return line;
+}
+
 std::optional<int> ParseCommandLine(CLI::App& parser, Options& options, int argc, const char* const* argv) {
   parser.add_option("--save", options.saveFile, "The save file")
       ->type_name("FILE")
       ->capture_default_str()
-      ->check(Check(EmptyFileProblem, "FILE"));
+      ->check(Check(SaveFileNameProblem, "FILE"));
   parser
       .add_option_function<std::string>(
           "--seed", [&options](const std::string& text) { options.seed = ReadSeed(text); },
@@ -158,12 +274,13 @@ std::optional<int> ParseCommandLine(CLI::App& parser, Options& options, int argc
       ->type_name("HOST[:PORT]")
       ->check(Check(GiftCodeHostProblem, "HOST[:PORT]"));
   try {
+    RefuseOptionsAsValues(parser, argc, argv);
     parser.parse(argc, argv);
     if (options.timeUrls.size() > kMaxTimeUrls) throw CLI::ValidationError("--time-url", "at most twice");
   } catch (const CLI::Success& help) {
     return parser.exit(help);
   } catch (const CLI::ParseError& error) {
-    fmt::print(stderr, "{}: {} (see --help)\n", parser.get_name(), error.what());
+    fmt::print(stderr, "{}: {} (see --help)\n", parser.get_name(), OneLine(error.what()));
     return kUsageExitCode;
   }
   return std::nullopt;

@@ -46,8 +46,17 @@ std::string TimeUrlProblem(std::string_view url);
 /// Likewise for the gift-code server's HOST or HOST:PORT, where HOST may be an IPv6 address in brackets.
 std::string GiftCodeHostProblem(std::string_view host);
 
-/// Adds the game's options to those that `parser` already has, and parses. The answer is the exit code when
-/// the program should end at once; the help or the mistake has then been printed.
+/// What is wrong with a save file's name, in words that quote it; empty when SQLite can take it as a file.
+/// Only reads the file system.
+std::string SaveFileProblem(const std::filesystem::path& file);
+
+/// `text` as one line for a terminal: a control character is written as an escape, such as \n or \x1b, and a
+/// text longer than a screenful keeps its beginning and end, with what is left out counted in between.
+std::string OneLine(std::string_view text);
+
+/// Adds the game's options to those that `parser` already has, and parses. A value that is the name of an
+/// option, as in `--save --help`, is taken for a missing one. The answer is the exit code when the program
+/// should end at once; the help or the mistake has then been printed.
 std::optional<int> ParseCommandLine(CLI::App& parser, Options& options, int argc, const char* const* argv);
 
 }  // namespace mergehold

@@ -32,7 +32,9 @@ void CheckAddresses(const GameSettings& settings) {
 }  // namespace
 
 GameSettings LoadSettings(const Options& options) {
-  GameSettings settings = Assets().Require<SettingsFile>(kSettings);
+  // As a document, so that a missing file is named with the system's reason.
+  SettingsFile settings;
+  Codec<SettingsFile>::Read(settings, Assets().RequireDocument(std::string(kSettings)).Root());
   CheckAddresses(settings);
   settings.developer = options.developer;
   settings.fixedTime = options.now;

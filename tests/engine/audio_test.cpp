@@ -1,7 +1,11 @@
 #include <cstdlib>
 
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
 #include "engine/audio/audio_source.h"
 #include "engine/platform/mixer_device.h"
+#include "playtest/temporary_folder.h"
 #include "support/engine_test.h"
 
 namespace mergehold {
@@ -75,6 +79,20 @@ TEST_F(AudioTest, PlaysOnAMixerAndIsSilentWithoutOne) {
     EXPECT_EQ(log.Has(LogLevel::Warning, "no audio device"), !heard);
     source.Stop();
     EXPECT_FALSE(source.IsPlaying());
+  }
+}
+
+TEST_F(AudioTest, ASoundThatIsNoRegularFileIsRefusedUnread) {
+  setenv("SDL_AUDIODRIVER", "dummy", true);
+  Runtime::Provide<AudioDevice>(OpenAudioDevice());
+  const TemporaryFolder folder;
+  const std::filesystem::path pipe = folder.Path() / "pipe.wav";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  // Without a writer, the pipe would keep the game waiting here.
+  for (const char* file : {pipe.c_str(), "/dev/zero"}) {
+    EXPECT_EQ(Runtime::Get<AudioDevice>().Play(AudioClip{"Audio/odd", file}, false, 1), Voice::None);
+    EXPECT_THAT(log.Take(LogLevel::Error),
+                testing::ElementsAre(fmt::format("Cannot read the sound {}: it is no regular file", file)));
   }
 }
 

@@ -1,6 +1,8 @@
 #include <atomic>
 #include <future>
 
+#include <gmock/gmock.h>
+
 #include "engine/assets/scenes.h"
 #include "engine/platform/curl_client.h"
 #include "engine/scene/world.h"
@@ -156,6 +158,17 @@ TEST_F(HttpClientTest, HttpsTrustsTheNamedAuthorityForItsOwnHostOnly) {
     EXPECT_EQ(reply.Succeeded(), trusted) << reply.error;
     EXPECT_EQ(reply.IsNetworkError(), !trusted);
     EXPECT_EQ(reply.body, trusted ? "hello" : "");
+    // Else a wrong bundle would look like a game offline. The log says which certificate failed, and how.
+    const std::vector<std::string> warnings = log.Take(LogLevel::Warning);
+    if (trusted) {
+      EXPECT_THAT(warnings, testing::IsEmpty());
+    } else {
+      EXPECT_THAT(warnings, testing::ElementsAre(testing::AllOf(
+                                testing::StartsWith(fmt::format(
+                                    "the HTTPS request to https://127.0.0.1:{} failed: ", server.Port())),
+                                testing::HasSubstr("certificate"))));
+      EXPECT_THAT(reply.error, testing::HasSubstr("certificate"));
+    }
   }
 }
 

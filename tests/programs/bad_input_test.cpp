@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <fstream>
+#include <functional>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -9,12 +11,20 @@
 #include "engine/platform/save_file.h"
 #include "playtest/temporary_folder.h"
 #include "support/shell.h"
+#include "support/small_disk.h"
+#include "support/test_certificates.h"
 
 namespace mergehold {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+
+/// A file that is all but a bundle: a certificate's first line, then zeros up to `size` bytes.
+void WriteBundle(const fs::path& file, uintmax_t size) {
+  WriteTextFile(file, "-----BEGIN CERTIFICATE-----\n");
+  fs::resize_file(file, size);
+}
 
 /// Has a copy of the programs, with a tiny content folder of their own.
 class BadInputTest : public testing::Test {
@@ -43,6 +53,17 @@ class BadInputTest : public testing::Test {
     EXPECT_THAT(result.exitCode, testing::AnyOf(1, 2)) << reason;
     EXPECT_THAT(result.output, HasSubstr(reason));
     EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+    EXPECT_LT(result.output.size(), 2000) << "printed whole";
+  }
+
+  /// The bundles of `OptionsRefused`.
+  void WriteBadBundles() const {
+    ASSERT_EQ(mkfifo((root / "pipe.pem").c_str(), 0600), 0);
+    WriteBundle(root / "huge.pem", (16 << 20) + 1);
+    const std::string torn = "-----BEGIN CERTIFICATE-----\nMIIBno+certificate\n-----END CERTIFICATE-----\n";
+    WriteTextFile(root / "torn.pem", torn);
+    TestAuthority().Save(root / "mixed.pem");
+    std::ofstream(root / "mixed.pem", std::ios::app) << torn;
   }
 
   /// Each file and folder below the root but the programs' copies, with its size and time of change.
@@ -79,6 +100,7 @@ class BadInputTest : public testing::Test {
 using Refusals = std::vector<std::pair<std::string, std::string>>;
 
 Refusals OptionsRefused() {
+  const std::string longName(300, 'x'), longFolder(250, 'f');
   return {
       {"--colour", "--colour"},
       {"--seed many", "--seed"},
@@ -117,13 +139,27 @@ Refusals OptionsRefused() {
       {"--ca-bundle /dev/zero", "cannot read the certificate authorities /dev/zero: it is no regular file"},
       {"--ca-bundle pipe.pem", "cannot read the certificate authorities pipe.pem: it is no regular file"},
       {"--ca-bundle huge.pem", "cannot read the certificate authorities huge.pem: it is larger than 16 MiB"},
-      {"--ca-bundle content/settings.json", "content/settings.json holds no certificate in PEM form"}};
-}
-
-/// A file that is all but a bundle: a certificate's first line, then zeros up to `size` bytes.
-void WriteBundle(const fs::path& file, uintmax_t size) {
-  WriteTextFile(file, "-----BEGIN CERTIFICATE-----\n");
-  fs::resize_file(file, size);
+      {"--ca-bundle content/settings.json", "content/settings.json holds no certificate in PEM form"},
+      {"--ca-bundle torn.pem",
+       "the certificate authorities torn.pem cannot be used: a certificate in it does not parse"},
+      // The TLS library would take none of its certificates.
+      {"--ca-bundle mixed.pem", "mixed.pem cannot be used: a certificate in it does not parse"},
+      // The save's folder would be made before the file is refused.
+      {"--save saves/", "--save: \"saves/\" names a folder, not a file"},
+      {"--save new/..", "\"new/..\" names a folder"},
+      {fmt::format("--save new/folder/{}.db", longName), "holds a name longer than the 255 bytes"},
+      {fmt::format("--save new/{0}/{0}.db", longFolder),
+       "is longer than the save can take: its full path has"},
+      {"--save --developer", "--save: its value is missing, since --developer is an option"},
+      {"--save --help", "--save: its value is missing, since --help is an option"},
+      {"--scene --seed=1", "--scene: its value is missing, since --seed=1 is an option"},
+      // A line of its own, with nothing that the terminal takes for a command, and not 100 kB long.
+      {"--seed \"$(printf '1\\n2')\"", "--seed: \"1\\n2\" is no whole number"},
+      {"--scene \"$(printf 'a\\033[2Jb\\302\\233c\\377')\"",
+       "there is no scene \"a\\x1b[2Jb\\u009bc\\xff\"; the scenes are"},
+      {"--scene \"$(head -c 100000 /dev/zero | tr '\\0' a)\"", "aaaa [99"},
+      {"--time-url \"http://$(head -c 100000 /dev/zero | tr '\\0' a)/ x\"",
+       "aaaa/ x\" is no http or https URL: it holds a space"}};
 }
 
 TEST_F(BadInputTest, TheGameEndsWithOneClearLine) {
@@ -132,8 +168,7 @@ TEST_F(BadInputTest, TheGameEndsWithOneClearLine) {
   ASSERT_EQ(sqlite3_open((root / "notes.db").c_str(), &notes), SQLITE_OK);
   EXPECT_EQ(sqlite3_exec(notes, "CREATE TABLE notes(text)", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(notes);
-  ASSERT_EQ(mkfifo((root / "pipe.pem").c_str(), 0600), 0);
-  WriteBundle(root / "huge.pem", (16 << 20) + 1);
+  WriteBadBundles();
   Refusals cases = OptionsRefused();
   // A pipe, and copies of /dev/null and /dev/zero where the test may make devices, so that an old build that
   // sets the save aside renames nothing of the system's.
@@ -155,6 +190,8 @@ TEST_F(BadInputTest, TheGameEndsWithOneClearLine) {
   // When SDL fails to start, the D-Bus library that it has loaded keeps a buffer.
   ExpectRefusalWritingNothing("mergehold", "--scene Sound", "there is no display",
                               "DISPLAY=:4711 ASAN_OPTIONS=detect_leaks=0");
+  // The menu's scene is checked before the save and the audio device are opened, as a named one is.
+  ExpectRefusalWritingNothing("mergehold", "", "there is no scene \"UIScene\"; the scenes are Broken, Sound");
   fs::remove_all(content);
   ExpectRefusalWritingNothing("mergehold", "", "the content folder");
   EXPECT_EQ(Run("mergehold", "--help", "").exitCode, 0);
@@ -182,27 +219,80 @@ TEST_F(BadInputTest, TheSettingsFileIsCheckedLikeTheOptions) {
   }
 }
 
+TEST_F(BadInputTest, AContentFileIsReadOnlyWhenItIsARegularFileOfABoundedSize) {
+  const fs::path settings = content / "settings.json", scene = content / "Scenes/Sound.json";
+  const std::string original = ReadTextFile(settings);
+  const auto pipe = [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); };
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      // Without a writer, a pipe would keep the start waiting, and /dev/zero would fill the memory.
+      {[&] { pipe(settings); }, settings.string() + ": it is no regular file"},
+      {[&] { fs::create_symlink("/dev/zero", settings); }, settings.string() + ": it is no regular file"},
+      {[&] {
+         WriteTextFile(settings, original);
+         fs::resize_file(settings, (16 << 20) + 1);
+       },
+       settings.string() + ": it is larger than 16 MiB"},
+      {[] {}, settings.string() + ": No such file or directory"},
+      {[&] { fs::create_directory(settings); }, settings.string() + ": Is a directory"},
+      // Every asset is read the same way.
+      {[&] {
+         WriteTextFile(settings, original);
+         fs::remove(scene);
+         pipe(scene);
+       },
+       scene.string() + ": it is no regular file"}};
+  for (const auto& [make, reason] : cases) {
+    fs::remove_all(settings);
+    make();
+    ExpectRefusalWritingNothing("mergehold", "--scene Sound", reason);
+  }
+}
+
+TEST_F(BadInputTest, ASaveRefusedOnAFullDiskLeavesNeitherItsFileNorItsFolders) {
+  SmallDisk disk(256);
+  if (!disk.Reason().empty()) GTEST_SKIP() << disk.Reason();
+  disk.Fill();
+  const auto listing = [&] {
+    std::set<fs::path> files;
+    for (const fs::path& file : fs::recursive_directory_iterator(disk.Path())) files.insert(file);
+    return files;
+  };
+  const std::set<fs::path> before = listing();
+  for (const char* save : {"save.db", "new/folder/save.db"}) {
+    ExpectRefusal(Run("mergehold", "--scene Sound --save " + Quoted(disk.Path() / save)), "the disk is full");
+    EXPECT_EQ(listing(), before) << save;
+  }
+}
+
 TEST_F(BadInputTest, PlaytestRefusesWhatTheGameRefusesAndWritesNothing) {
-  ASSERT_EQ(mkfifo((root / "pipe.pem").c_str(), 0600), 0);
-  WriteBundle(root / "huge.pem", (16 << 20) + 1);
+  WriteBadBundles();
   for (const auto& [arguments, reason] : OptionsRefused()) {
     const bool namesSave = arguments.find("--save") != std::string::npos;
     ExpectRefusalWritingNothing("playtest", arguments + (namesSave ? " -" : " --save s.db -"), reason);
   }
+  ExpectRefusalWritingNothing("playtest", "--save s.db -", "there is no scene \"UIScene\"");
+  ExpectRefusalWritingNothing("playtest", "--now --offline -", "--now: its value is missing");
 }
 
 TEST_F(BadInputTest, OptionsAtTheEdgeOfTheirFormAreTaken) {
+  // A certificate, and then zeros up to the largest size.
   const fs::path bundle = root / "bundle.pem";
-  WriteBundle(bundle, 16 << 20);
+  TestAuthority().Save(bundle);
+  fs::resize_file(bundle, 16 << 20);
   fs::create_symlink(bundle, root / "link.pem");
   WriteTextFile(root / "script.txt", "wait 1\n");
-  const char* cases[] = {
+  const fs::path deep = root / "deep" / std::string(250, 'd');
+  const fs::path longestSave = deep / std::string(504 - deep.native().size() - 1, 's');
+  const std::string cases[] = {
       "--offline --seed 18446744073709551615 --ca-bundle link.pem --gift-code-host '[::1]:65535'",
       "--offline --seed 0 --ca-bundle bundle.pem --gift-code-host localhost.",
       "--seed 09 --gift-code-host '[::ffff:127.0.0.1]' --time-url 'HTTPS://user:secret@[::1]:1/time?now#x'",
       "--gift-code-host a_b-c.example:1 --time-url http://127.0.0.1:1 --time-url http://localhost?x",
+      // A value that looks like an option is taken when it is joined to its own.
+      "--offline --save=--developer",
+      "--offline --save " + Quoted(longestSave),
   };
-  for (const char* arguments : cases) {
+  for (const std::string& arguments : cases) {
     const ShellResult result = Run("playtest", fmt::format("--scene Sound {} script.txt", arguments));
     EXPECT_EQ(result.exitCode, 0) << arguments << "\n" << result.output;
   }

@@ -35,7 +35,7 @@ void Check(const std::string& path) {
 
 bool CheckAll() {
   const LogRecorder log;
-  const GameRun run(Options{});
+  const GameRun run(Options{}, GameRun::ContentOnly{});
   for (const std::string& path : Assets().List("")) Guarded([&] { Check(path); });
   return log.Messages(LogLevel::Error).empty();
 }

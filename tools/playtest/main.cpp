@@ -121,7 +121,11 @@ int Playtest(int argc, char** argv) {
 int main(int argc, char** argv) try {
   mergehold::SaveFile::LetWritesFailAtTheSizeLimit();
   return mergehold::Playtest(argc, argv);
+} catch (const mergehold::PlaytestFailure& failure) {
+  // Ends with the screen, line by line.
+  fmt::print(stderr, "playtest: {}\n", failure.what());
+  return EXIT_FAILURE;
 } catch (const std::exception& error) {
-  fmt::print(stderr, "playtest: {}\n", error.what());
+  fmt::print(stderr, "playtest: {}\n", mergehold::OneLine(error.what()));
   return EXIT_FAILURE;
 }

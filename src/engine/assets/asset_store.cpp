@@ -1,10 +1,10 @@
 #include "engine/assets/asset_store.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/whole_file.h"
 
 namespace mergehold {
 
@@ -18,15 +18,28 @@ AssetStore::AssetStore(fs::path folder) : folder_(std::move(folder)) {
 
 void AssetStore::Define(std::string path, std::string json) { defined_[std::move(path)] = std::move(json); }
 
-std::optional<Document> AssetStore::ReadDocument(const std::string& path) const {
-  if (const auto defined = defined_.find(path); defined != defined_.end()) {
-    return Document::Parse(path + ".json", defined->second);
+std::optional<std::string> AssetStore::ReadText(const std::string& path, std::string* missing) const {
+  if (const auto defined = defined_.find(path); defined != defined_.end()) return defined->second;
+  try {
+    return ReadWholeFile(FileOf(path, ".json"), kMaxFileBytes);
+  } catch (const FileError& error) {
+    if (!error.IsMissing()) throw DataError(error.what());
+    if (missing) *missing = error.what();
+    return std::nullopt;
   }
-  const std::ifstream file(FileOf(path, ".json"), std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return Document::Parse(path + ".json", text.view());
+}
+
+std::optional<Document> AssetStore::ReadDocument(const std::string& path) const {
+  const std::optional<std::string> text = ReadText(path);
+  if (!text) return std::nullopt;
+  return Document::Parse(path + ".json", *text);
+}
+
+Document AssetStore::RequireDocument(const std::string& path) const {
+  std::string missing;
+  const std::optional<std::string> text = ReadText(path, &missing);
+  if (!text) throw DataError(missing);
+  return Document::Parse(path + ".json", *text);
 }
 
 std::optional<Document> AssetStore::ReadExtended(const std::string& path) const {

@@ -16,6 +16,9 @@ namespace mergehold {
 /// `static std::shared_ptr<const T> Load(AssetStore&, const std::string& path)`, null when there is none.
 class AssetStore {
  public:
+  /// The largest file of content is a few dozen KiB; a wrong one, such as a link to a device, is refused.
+  static constexpr uintmax_t kMaxFileBytes = uintmax_t{16} << 20;
+
   /// Throws `DataError` when the folder does not exist.
   explicit AssetStore(std::filesystem::path folder);
 
@@ -53,7 +56,11 @@ class AssetStore {
   /// Lets `json` stand in for the file of that path. It must come before the path's first load.
   void Define(std::string path, std::string json);
 
+  /// Empty when the file does not exist. A file that cannot be read, that is no regular file or that is
+  /// larger than `kMaxFileBytes` throws `DataError`, naming it and the reason.
   std::optional<Document> ReadDocument(const std::string& path) const;
+  /// Like `ReadDocument`, but a missing file throws too.
+  Document RequireDocument(const std::string& path) const;
   /// The document laid over the one that its "extends" names, and so on.
   std::optional<Document> ReadExtended(const std::string& path) const;
   /// Where the asset's file is or would be; `extension` includes the dot.
@@ -65,6 +72,8 @@ class AssetStore {
   using Cache = std::map<std::string, std::shared_ptr<const void>, std::less<>>;
 
   [[noreturn]] static void ThrowMissing(std::string_view path);
+  /// The document's text, defined or read; empty when there is no such file, which `missing` then names.
+  std::optional<std::string> ReadText(const std::string& path, std::string* missing = nullptr) const;
 
   std::filesystem::path folder_;
   std::map<std::string, std::string> defined_;

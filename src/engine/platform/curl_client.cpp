@@ -1,22 +1,23 @@
 #include "engine/platform/curl_client.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <ranges>
 
 #include <curl/curl.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/whole_file.h"
 #include "engine/platform/owned.h"
 
 namespace mergehold {
 namespace {
 
 constexpr long kMaxRedirects = 5;
+
+void FreeInfos(STACK_OF(X509_INFO) * infos) { sk_X509_INFO_pop_free(infos, X509_INFO_free); }
 constexpr const char* kProtocols = "http,https";
 
 std::string EncodeForm(const HttpRequest::Pairs& form) {
@@ -33,37 +34,77 @@ std::string EncodeForm(const HttpRequest::Pairs& form) {
 }
 
 /// A system's bundle is about 200 KB. The bound keeps a wrong file from filling the memory.
-constexpr off_t kMaxBundleBytes = off_t{16} << 20;
+constexpr uintmax_t kMaxBundleBytes = uintmax_t{16} << 20;
 
-/// Otherwise every request would fail, and the game would go on as if it were offline.
+/// Why OpenSSL gave up, in its words, or empty.
+std::string OpenSslReason() {
+  const unsigned long error = ERR_peek_last_error();
+  ERR_clear_error();
+  const char* reason = error != 0 ? ERR_reason_error_string(error) : nullptr;
+  return reason ? reason : "";
+}
+
+/// Otherwise every request would fail, and the game would go on as if it were offline. The text is read as
+/// the TLS library reads a bundle, which takes none of it when one certificate fails to parse.
 void CheckCertificateBundle(const std::filesystem::path& file) {
-  const auto refusal = [&](std::string_view why) {
-    return std::runtime_error(
-        fmt::format("cannot read the certificate authorities {}: {}", file.string(), why));
-  };
-  // Opened without waiting, since opening a named pipe waits for a writer; a regular file reads as usual.
-  const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  const Owned<FILE, fclose> in(descriptor < 0 ? nullptr : fdopen(descriptor, "rb"));
-  if (!in) {
-    const int error = errno;
-    if (descriptor >= 0) close(descriptor);
-    throw refusal(std::strerror(error));
+  std::string text;
+  try {
+    text = ReadWholeFile(file, kMaxBundleBytes);
+  } catch (const FileError& error) {
+    throw std::runtime_error(fmt::format("cannot read the certificate authorities {}", error.what()));
   }
-  // Of the open file, so that a symbolic link has been followed and the name cannot change in between.
-  struct stat status {};
-  if (fstat(descriptor, &status) != 0) throw refusal(std::strerror(errno));
-  if (S_ISDIR(status.st_mode)) throw refusal(std::strerror(EISDIR));
-  if (!S_ISREG(status.st_mode)) throw refusal("it is no regular file");
-  if (status.st_size > kMaxBundleBytes) {
-    throw refusal(fmt::format("it is larger than {} MiB", kMaxBundleBytes >> 20));
-  }
-
-  // No more than the size, however the file changes meanwhile.
-  std::string text(static_cast<size_t>(status.st_size), '\0');
-  text.resize(std::fread(text.data(), 1, text.size(), in.get()));
-  if (std::ferror(in.get())) throw refusal(std::strerror(errno));
   if (text.find("-----BEGIN CERTIFICATE-----") == std::string::npos) {
     throw std::runtime_error(fmt::format("{} holds no certificate in PEM form", file.string()));
+  }
+  // As the TLS library is asked, with an empty passphrase, so that a key in the file prompts for none.
+  static char kNoPassphrase[] = "";
+  ERR_clear_error();
+  const Owned<BIO, BIO_free> in(BIO_new_mem_buf(text.data(), static_cast<int>(text.size())));
+  const Owned<STACK_OF(X509_INFO), FreeInfos> infos(
+      in ? PEM_X509_INFO_read_bio(in.get(), nullptr, nullptr, kNoPassphrase) : nullptr);
+  const bool holdsOne =
+      infos && std::ranges::any_of(std::views::iota(0, sk_X509_INFO_num(infos.get())),
+                                   [&](int i) { return sk_X509_INFO_value(infos.get(), i)->x509; });
+  if (!holdsOne) {
+    const std::string reason = OpenSslReason();
+    throw std::runtime_error(
+        fmt::format("the certificate authorities {} cannot be used: {}{}{}", file.string(),
+                    infos ? "it holds no certificate" : "a certificate in it does not parse",
+                    reason.empty() ? "" : ": ", reason));
+  }
+}
+
+/// The scheme, host and port of a URL, without a user's name or password, for the log.
+std::string OriginOf(const std::string& url) {
+  const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
+  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return "?";
+  const auto part = [&](CURLUPart which) {
+    char* text = nullptr;
+    if (curl_url_get(parsed.get(), which, &text, 0) != CURLUE_OK) return std::string();
+    const Owned<char, curl_free> owned(text);
+    return std::string(text);
+  };
+  const std::string port = part(CURLUPART_PORT);
+  return fmt::format("{}://{}{}{}", part(CURLUPART_SCHEME), part(CURLUPART_HOST), port.empty() ? "" : ":",
+                     port);
+}
+
+/// A failure that a certificate bundle may have caused, which would otherwise go unnoticed as if offline.
+bool IsTlsFailure(CURLcode result) {
+  switch (result) {
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_ENGINE_INITFAILED:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -72,7 +113,11 @@ class Transfer {
  public:
   Transfer(CURLM* multi, const std::filesystem::path& caBundle, Owner owner, const HttpRequest& request,
            HttpClient::Completion done)
-      : multi_(multi), owner_(owner), done_(std::move(done)), maxBytes_(request.maxReplyBytes) {
+      : multi_(multi),
+        owner_(owner),
+        done_(std::move(done)),
+        maxBytes_(request.maxReplyBytes),
+        origin_(OriginOf(request.url)) {
     if (!easy_) throw std::bad_alloc();
     for (const auto& [name, value] : request.headers) {
       headers_.reset(curl_slist_append(headers_.release(), fmt::format("{}: {}", name, value).c_str()));
@@ -88,6 +133,7 @@ class Transfer {
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText_);
     // A proxy named in the environment cannot reach this machine's own services.
     if (request.url.starts_with("http://127.0.0.1") || request.url.starts_with("https://127.0.0.1")) {
       curl_easy_setopt(easy, CURLOPT_NOPROXY, "127.0.0.1");
@@ -112,8 +158,10 @@ class Transfer {
   void Finish(CURLcode result) {
     finished_ = true;
     if (result != CURLE_OK) {
-      response_ = {.error =
-                       result == CURLE_WRITE_ERROR ? "the reply is too long" : curl_easy_strerror(result)};
+      // curl's own words say which certificate failed and how; the code's name says only that one did.
+      const std::string detail = errorText_[0] != '\0' ? errorText_ : curl_easy_strerror(result);
+      response_ = {.error = result == CURLE_WRITE_ERROR ? "the reply is too long" : detail};
+      if (IsTlsFailure(result)) Log::Warning("the HTTPS request to {} failed: {}", origin_, detail);
       return;
     }
     long status = 0;
@@ -148,8 +196,10 @@ class Transfer {
   size_t maxBytes_;
   Owned<curl_slist, curl_slist_free_all> headers_;
   Owned<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
+  std::string origin_;
   HttpResponse response_;
   bool finished_ = false;
+  char errorText_[CURL_ERROR_SIZE] = {};
 };
 
 struct CurlLibrary {

@@ -9,6 +9,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 #include "engine/platform/owned.h"
 
 namespace mergehold {
@@ -18,6 +19,8 @@ constexpr int kHertz = 44'100;
 constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 16;
+/// The longest music is about 14 MB.
+constexpr uintmax_t kMaxClipBytes = uintmax_t{64} << 20;
 
 class MixerDevice final : public AudioDevice {
  public:
@@ -69,8 +72,16 @@ class MixerDevice final : public AudioDevice {
   Mix_Chunk* ChunkOf(const AudioClip& clip) {
     const auto [entry, isNew] = chunks_.try_emplace(clip.file);
     if (isNew) {
-      entry->second.reset(Mix_LoadWAV(clip.file.c_str()));
-      if (!entry->second) Log::Error("Cannot read the sound {}: {}", clip.file, Mix_GetError());
+      // The mixer would wait for ever on a named pipe, and read a device such as /dev/zero until the memory
+      // ran out; so the bytes come through the reader that every content file passes.
+      try {
+        const std::string bytes = ReadWholeFile(clip.file, kMaxClipBytes);
+        entry->second.reset(
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+        if (!entry->second) Log::Error("Cannot read the sound {}: {}", clip.file, Mix_GetError());
+      } catch (const FileError& error) {
+        Log::Error("Cannot read the sound {}", error.what());
+      }
     }
     return entry->second.get();
   }
