@@ -81,7 +81,6 @@ GameRun::GameRun(const Options& options, ContentOnly) : GameRun(options, {}, fal
 
 GameRun::GameRun(const Options& options, const std::function<void()>& prepare, bool plays)
     : scene_(options.scene), plays_(plays) {
-  LogHeldBack held;
   Runtime::Provide<AssetStore>(std::make_shared<AssetStore>(options.contentFolder));
   GameSettings::Current() = LoadSettings(options);
   Runtime::Provide<HttpClient>(MakeCurlClient(GameSettings::Current().caBundle));
@@ -93,7 +92,6 @@ GameRun::GameRun(const Options& options, const std::function<void()>& prepare, b
     // Last, so that a start refused for its options, its settings, a device or its scene writes nothing.
     if (!options.saveFile.empty()) OpenSave(options.saveFile);
   }
-  held.Print();
 }
 
 void GameRun::Boot() {

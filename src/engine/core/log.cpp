@@ -23,16 +23,6 @@ std::vector<LogRecorder*>& Recorders() {
   return recorders;
 }
 
-struct HeldBack {
-  bool holding = false;
-  std::vector<std::pair<LogLevel, std::string>> messages;
-};
-
-HeldBack& Held() {
-  static HeldBack held;
-  return held;
-}
-
 size_t IndexOf(LogLevel level) { return static_cast<size_t>(level); }
 
 spdlog::level::level_enum ConsoleLevel(LogLevel level) {
@@ -44,24 +34,11 @@ spdlog::level::level_enum ConsoleLevel(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
-  if (Held().holding && level < LogLevel::Error) {
-    Held().messages.emplace_back(level, message);
-  } else {
-    Console().log(ConsoleLevel(level), message);
-  }
+  Console().log(ConsoleLevel(level), message);
   for (LogRecorder* recorder : Recorders()) recorder->messages_[IndexOf(level)].emplace_back(message);
 }
 
 void Log::PrintFrom(LogLevel level) { Console().set_level(ConsoleLevel(level)); }
-
-LogHeldBack::LogHeldBack() { Held().holding = true; }
-
-LogHeldBack::~LogHeldBack() { Held() = {}; }
-
-void LogHeldBack::Print() {
-  HeldBack held = std::exchange(Held(), {});
-  for (const auto& [level, message] : held.messages) Console().log(ConsoleLevel(level), message);
-}
 
 LogRecorder::LogRecorder() { Recorders().push_back(this); }
 

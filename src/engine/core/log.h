@@ -56,20 +56,6 @@ class LogRecorder {
   std::vector<std::string> messages_[3];
 };
 
-/// While one lives, what is logged below an error is printed only when `Print` is called, so that a start
-/// that is refused says one line and nothing of what it did on the way. Recorders receive it at once.
-class LogHeldBack {
- public:
-  LogHeldBack();
-  LogHeldBack(const LogHeldBack&) = delete;
-  LogHeldBack& operator=(const LogHeldBack&) = delete;
-  /// Without `Print`, what was held back is never printed.
-  ~LogHeldBack();
-
-  /// Prints what was held back, in order, and from now on prints at once.
-  void Print();
-};
-
 /// Runs `callback`. An exception that leaves it is logged, and the answer is false.
 template <class Callback>
 bool Guarded(Callback&& callback) {

@@ -185,14 +185,18 @@ struct OnASmallDisk {
   SmallDisk disk{kKilobytes};
 };
 
-class GiftCodeOnAFullDisk : public OnASmallDisk, public GiftCodeTest {
+/// The game with its save on the disk of `Disk`, which is skipped where the system cannot mount one.
+template <class Disk>
+class GiftCodeOn : public Disk, public GiftCodeTest {
  protected:
-  GiftCodeOnAFullDisk() : GiftCodeTest(disk.Path() / "save.db") {}
+  GiftCodeOn() : GiftCodeTest(this->disk.Path() / "save.db") {}
 
   void SetUp() override {
-    if (!disk.Reason().empty()) GTEST_SKIP() << disk.Reason();
+    if (!this->disk.Reason().empty()) GTEST_SKIP() << this->disk.Reason();
   }
 };
+
+using GiftCodeOnAFullDisk = GiftCodeOn<OnASmallDisk>;
 
 TEST_F(GiftCodeOnAFullDisk, NoCodeIsSpentUntilTheSaveCanHoldWhatItBrings) {
   const Holdings before = Owned();
@@ -258,14 +262,7 @@ struct OnASizelessDisk : testing::WithParamInterface<std::pair<const char*, cons
   SmallDisk disk{GetParam().first, GetParam().second};
 };
 
-class GiftCodeOnASizelessDisk : public OnASizelessDisk, public GiftCodeTest {
- protected:
-  GiftCodeOnASizelessDisk() : GiftCodeTest(disk.Path() / "save.db") {}
-
-  void SetUp() override {
-    if (!disk.Reason().empty()) GTEST_SKIP() << disk.Reason();
-  }
-};
+using GiftCodeOnASizelessDisk = GiftCodeOn<OnASizelessDisk>;
 
 TEST_P(GiftCodeOnASizelessDisk, ClaimsAsAnyOther) {
   ASSERT_EQ(std::filesystem::space(disk.Path()).capacity, 0u);
