@@ -60,14 +60,15 @@ class Preferences {
   SaveProblem Problem() const { return problem_; }
   /// What keeps a write from reaching the disk now, asked before an action that cannot be taken back. A file
   /// commits the step's changes so far, or a page of its own where there are none, so that a disk that filled
-  /// after the last commit is found before the action rather than after it. A failure becomes `Problem()`,
+  /// after the last commit is found before the action rather than after it. What it commits is on the disk
+  /// when it answers `None`, for whatever outside the game then relies on it. A failure becomes `Problem()`,
   /// and a success ends one.
   virtual SaveProblem ProblemNow() { return problem_; }
-  /// Sets `key` to `value` and commits it now, with the step's changes so far, before an action that cannot
-  /// be taken back. A value as large as what the action may bring holds that room for it: deleting the key
-  /// in the step that writes what came frees the room for that. False when the commit fails: the key keeps
-  /// its old value, the other changes wait for the step's commit, and `Problem()` is `None` where smaller
-  /// writes still reach the disk, which is then nearly full.
+  /// Sets `key` to `value` and commits it now to the disk, with the step's changes so far, before an action
+  /// that cannot be taken back. A value as large as what the action may bring holds that room for it:
+  /// deleting the key in the step that writes what came frees the room for that. False when the commit fails:
+  /// the key keeps its old value, the other changes wait for the step's commit, and `Problem()` is `None`
+  /// where smaller writes still reach the disk, which is then nearly full.
   virtual bool Hold(std::string_view key, std::string value);
   /// Raised when the problem changes, also when it ends.
   Signal<SaveProblem> problemChanged;

@@ -10,11 +10,11 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include "engine/assets/scenes.h"
 #include "engine/core/data.h"
+#include "engine/platform/file_system.h"
 
 namespace mergehold {
 namespace {
@@ -121,86 +121,8 @@ void Execute(sqlite3* database, const std::string& sql) { Execute(database, sql.
 /// SQLite's log beside the file, which holds the commits since the last checkpoint.
 fs::path LogFile(const fs::path& file) { return file.string() + "-wal"; }
 
-bool Exists(const fs::path& path) {
-  std::error_code ignored;
-  return fs::exists(fs::symlink_status(path, ignored));
-}
-
 /// The note of a set-aside under way.
 fs::path NoteFile(const fs::path& file) { return file.string() + ".setting-aside"; }
-
-/// The file that `file` names, its links followed, also to a target that does not exist yet.
-fs::path RealPlace(const fs::path& file) {
-  std::error_code error;
-  fs::path place = fs::absolute(file, error);
-  if (error) return file;
-  // As many links as the system follows in one path.
-  for (int hop = 0; hop < 40 && fs::is_symlink(fs::symlink_status(place, error)); ++hop) {
-    const fs::path target = fs::read_symlink(place, error);
-    if (error) break;
-    place = place.parent_path() / target;
-  }
-  const fs::path real = fs::weakly_canonical(place, error);
-  return error ? place : real;
-}
-
-/// Writes the folder's list of names to the disk, so that a rename in it outlives a loss of power.
-void SyncFolder(const fs::path& folder) {
-  if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); descriptor >= 0) {
-    fsync(descriptor);
-    close(descriptor);
-  }
-}
-
-/// Writes `text` as the file, whole and to the disk, or leaves nothing new.
-std::error_code WriteDurably(const fs::path& file, std::string_view text) {
-  const fs::path draft = file.string() + ".new";
-  const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (descriptor < 0) return {errno, std::system_category()};
-  errno = 0;
-  const bool written = write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-                       fsync(descriptor) == 0;
-  // A short write sets no errno: the disk is full.
-  std::error_code error;
-  if (!written) error.assign(errno != 0 ? errno : ENOSPC, std::system_category());
-  if (close(descriptor) != 0 && !error) error.assign(errno, std::system_category());
-  if (!error && rename(draft.c_str(), file.c_str()) != 0) error.assign(errno, std::system_category());
-  if (error) {
-    unlink(draft.c_str());
-    return error;
-  }
-  SyncFolder(file.parent_path());
-  return {};
-}
-
-/// Keeps a second start out of the save's folder while the first looks at the save and sets it aside, until
-/// the first holds the file's own lock. It ends with the process however that ends.
-class FolderLock {
- public:
-  explicit FolderLock(const fs::path& folder)
-      : descriptor_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    // A folder that cannot be opened cannot be set aside in either; opening the save reports why.
-    if (descriptor_ >= 0) flock(descriptor_, LOCK_EX);
-  }
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-  ~FolderLock() {
-    if (descriptor_ >= 0) close(descriptor_);
-  }
-
- private:
-  int descriptor_;
-};
-
-/// Moves `from` to `to`, and fails rather than replace anything at `to`.
-std::error_code MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
-  // Some file systems know no such rename; a second name and the loss of the first do the same.
-  if (errno != EINVAL && errno != ENOSYS) return {errno, std::system_category()};
-  if (link(from.c_str(), to.c_str()) != 0 || unlink(from.c_str()) != 0)
-    return {errno, std::system_category()};
-  return {};
-}
 
 /// Whether the file holds more than the header of a log without commits, or is no log at all. SQLite
 /// deletes the log of a file without pages, whatever it holds, at the first read.
@@ -298,6 +220,23 @@ void CheckStructure(sqlite3* database) {
   if (verdict != "ok") throw SqliteError(SQLITE_CORRUPT, verdict);
 }
 
+/// While it lives, each commit reaches the disk before it returns, where commits otherwise wait in the log
+/// for the system to write them: the last of them may then be lost with the power, though never to a kill.
+class SyncedCommits {
+ public:
+  SyncedCommits(sqlite3* database, bool synced) : database_(synced ? database : nullptr) {
+    if (database_) Execute(database_, "PRAGMA synchronous=FULL");
+  }
+  SyncedCommits(const SyncedCommits&) = delete;
+  SyncedCommits& operator=(const SyncedCommits&) = delete;
+  ~SyncedCommits() {
+    if (database_) sqlite3_exec(database_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  }
+
+ private:
+  sqlite3* database_;
+};
+
 enum class Contents { Nothing, Save, NewerSave, Foreign };
 
 Contents ContentsOf(sqlite3* database) {
@@ -334,6 +273,8 @@ SaveFile::SaveFile(fs::path file) : file_(RealPlace(file)) {
   // Opening reports whatever is wrong with the folder.
   std::error_code ignored;
   fs::create_directories(file_.parent_path(), ignored);
+  // A second start waits here while the first looks at the save and sets it aside, until the first holds the
+  // file's own lock.
   const FolderLock lock(file_.parent_path());
   try {
     try {
@@ -350,8 +291,10 @@ SaveFile::SaveFile(fs::path file) : file_(RealPlace(file)) {
       SetAside(error.what());
       Open();
     }
-    // What the player is to be told is saved before the game goes on, and with it the set-aside is done.
-    if (changed_.contains(std::string(kSetAsideKey))) Commit();
+    // What the player is to be told is on the disk before the game goes on, and with it the set-aside is
+    // done.
+    if (changed_.contains(std::string(kSetAsideKey)))
+      Write(/*probe=*/Problem() != SaveProblem::None, kSynced);
   } catch (const SqliteError& error) {
     if (error.code == SQLITE_BUSY) {
       throw SaveError(fmt::format("the save file {} is in use by another game", file_.string()));
@@ -531,12 +474,13 @@ bool SaveFile::Commit() {
 }
 
 SaveProblem SaveFile::ProblemNow() {
-  Write(/*probe=*/true);
+  Write(/*probe=*/true, kSynced);
   return Problem();
 }
 
-bool SaveFile::Write(bool probe) {
+bool SaveFile::Write(bool probe, bool synced) {
   try {
+    const SyncedCommits sync(database_.get(), synced);
     if (!changed_.empty()) WriteChanges();
     if (probe) WriteNothing();
   } catch (const SqliteError& error) {
@@ -562,6 +506,7 @@ bool SaveFile::Hold(std::string_view key, std::string value) {
   values_.insert_or_assign(owned, Value(std::move(value)));
   changed_.insert(owned);
   try {
+    const SyncedCommits sync(database_.get(), kSynced);
     WriteChanges();
   } catch (const SqliteError& error) {
     sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);

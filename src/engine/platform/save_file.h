@@ -64,8 +64,10 @@ class SaveFile final : public Preferences, public Tracked {
   };
   void SetAside(std::string_view reason);
   /// Commits the changes, and then with `probe` a page of its own, which changes may not write; a failure
-  /// becomes `Problem()`, and a success ends it.
-  bool Write(bool probe);
+  /// becomes `Problem()`, and a success ends it. With `synced`, what is written is on the disk before it
+  /// returns, as a commit must be that something outside the game relies on.
+  bool Write(bool probe, bool synced = false);
+  static constexpr bool kSynced = true;
   /// Ends the problem, if any, after a successful commit.
   void Saved();
   /// Makes the moves that are not yet made, and tells of the copy.
