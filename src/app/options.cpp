@@ -11,6 +11,8 @@
 #include <arpa/inet.h>
 #include <fmt/core.h>
 
+#include "engine/core/utf8.h"
+
 namespace mergehold {
 namespace {
 
@@ -100,27 +102,6 @@ constexpr size_t kLongestSavePath = 504;
 /// option, and its end, which gives the reason.
 constexpr size_t kLongestLine = 1000, kLineHead = 600, kLineTail = 300;
 
-/// The length of the UTF-8 sequence at the start of `text`, or 0 where it is none.
-size_t SequenceLength(std::string_view text) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  const size_t length = lead < 0x80                   ? 1
-                        : lead >= 0xc2 && lead < 0xe0 ? 2
-                        : lead >= 0xe0 && lead < 0xf0 ? 3
-                        : lead >= 0xf0 && lead < 0xf5 ? 4
-                                                      : 0;
-  if (length == 0 || length > text.size()) return 0;
-  for (size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xc0) != 0x80) return 0;
-  }
-  // Overlong forms, surrogates and code points past U+10FFFF.
-  if ((lead == 0xe0 && byte(1) < 0xa0) || (lead == 0xed && byte(1) >= 0xa0) ||
-      (lead == 0xf0 && byte(1) < 0x90) || (lead == 0xf4 && byte(1) >= 0x90)) {
-    return 0;
-  }
-  return length;
-}
-
 std::string EmptyFileProblem(std::string_view file) { return file.empty() ? "the file name is empty" : ""; }
 std::string SaveFileNameProblem(std::string_view file) { return SaveFileProblem(file); }
 std::string EmptySceneProblem(std::string_view scene) {
@@ -204,33 +185,12 @@ std::string SaveFileProblem(const fs::path& file) {
 }
 
 std::string OneLine(std::string_view text) {
-  // A newline would split the line, and an escape sequence would reach the terminal as a command.
   std::vector<std::string> pieces;
   size_t bytes = 0;
-  for (size_t at = 0; at < text.size();) {
-    const size_t length = SequenceLength(text.substr(at));
-    const unsigned char first = static_cast<unsigned char>(text[at]);
-    std::string piece;
-    if (length == 0) {
-      piece = fmt::format("\\x{:02x}", first);
-    } else if (first == '\n') {
-      piece = "\\n";
-    } else if (first == '\r') {
-      piece = "\\r";
-    } else if (first == '\t') {
-      piece = "\\t";
-    } else if (first < 0x20 || first == 0x7f) {
-      piece = fmt::format("\\x{:02x}", first);
-    } else if (length == 2 && first == 0xc2 && static_cast<unsigned char>(text[at + 1]) < 0xa0) {
-      // U+0080 to U+009F, which a terminal may take as commands too.
-      piece = fmt::format("\\u{:04x}", static_cast<unsigned char>(text[at + 1]));
-    } else {
-      piece = text.substr(at, length);
-    }
-    at += length == 0 ? 1 : length;
+  ForEachShownCharacter(text, [&](std::string_view piece) {
     bytes += piece.size();
-    pieces.push_back(std::move(piece));
-  }
+    pieces.emplace_back(piece);
+  });
   std::string line;
   if (bytes <= kLongestLine) {
     for (const std::string& piece : pieces) line += piece;

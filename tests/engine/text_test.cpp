@@ -1,3 +1,4 @@
+#include "engine/core/utf8.h"
 #include "engine/ui/glyph_atlas.h"
 #include "engine/ui/screen_query.h"
 #include "engine/ui/text_layout.h"
@@ -5,6 +6,22 @@
 
 namespace mergehold {
 namespace {
+
+TEST(OneLine, EscapesWhatWouldSplitTheLineOrCommandTheTerminalAndKeepsEveryCharacter) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"plain Ж語🙂", "plain Ж語🙂"},
+      {"a\nb\rc\td", "a\\nb\\rc\\td"},
+      {"\x1b]0;title\x07", "\\x1b]0;title\\x07"},
+      {"\x7f\u0085\u009b", "\\x7f\\u0085\\u009b"},
+      // Broken, overlong, surrogate and past the last character: each byte alone.
+      {"\xff\xe2\x82", "\\xff\\xe2\\x82"},
+      {"\xc0\xaf", "\\xc0\\xaf"},
+      {"\xed\xa0\x80", "\\xed\\xa0\\x80"},
+      {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+      {"\xef\xbf\xbd", "\xef\xbf\xbd"},
+  };
+  for (const auto& [text, shown] : cases) EXPECT_EQ(OnOneLine(text), shown) << shown;
+}
 
 class Label : public UiTest {
  protected:

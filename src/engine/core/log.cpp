@@ -6,6 +6,8 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include "engine/core/utf8.h"
+
 namespace mergehold {
 namespace {
 
@@ -34,8 +36,11 @@ spdlog::level::level_enum ConsoleLevel(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
-  Console().log(ConsoleLevel(level), message);
-  for (LogRecorder* recorder : Recorders()) recorder->messages_[IndexOf(level)].emplace_back(message);
+  // A message may quote a file's name or a server's words, whose newline would split the line and whose
+  // escape sequence would reach the terminal as a command.
+  const std::string line = OnOneLine(message);
+  Console().log(ConsoleLevel(level), line);
+  for (LogRecorder* recorder : Recorders()) recorder->messages_[IndexOf(level)].push_back(line);
 }
 
 void Log::PrintFrom(LogLevel level) { Console().set_level(ConsoleLevel(level)); }

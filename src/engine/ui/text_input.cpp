@@ -2,7 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace mergehold {
 

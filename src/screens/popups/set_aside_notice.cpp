@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/utf8.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/localization/localization.h"
@@ -39,12 +40,14 @@ R::Key NameOf(std::string_view key) {
 /// Each part on a line of its own, which reads the same in every language of the sheets.
 constexpr std::string_view kPartLine = "\n• {} ({})";
 
-/// A copy's name, and its folder on a line of its own: a long path wraps at its separators.
+/// A copy's name, and its folder on a line of its own: a long path wraps at its separators. A newline or
+/// another control character of a name is shown escaped, as the log shows it.
 std::string KeptAs(const std::string& copy) {
   const std::filesystem::path path(copy);
-  if (!path.has_parent_path()) return fmt::format(fmt::runtime(R::popup::set_aside_kept_as()), copy);
-  return fmt::format(fmt::runtime(R::popup::set_aside_kept_in()), path.filename().string()) + "\n" +
-         path.parent_path().string();
+  if (!path.has_parent_path())
+    return fmt::format(fmt::runtime(R::popup::set_aside_kept_as()), OnOneLine(copy));
+  return fmt::format(fmt::runtime(R::popup::set_aside_kept_in()), OnOneLine(path.filename().string())) +
+         "\n" + OnOneLine(path.parent_path().string());
 }
 
 }  // namespace
@@ -89,7 +92,7 @@ void UISetAsideNotice::Localize() {
       const R::Key name = NameOf(part.key);
       // A record that held nothing left no copy.
       const std::string copy = part.copy.empty() ? R::popup::set_aside_nothing_kept() : part.copy;
-      body += fmt::format(kPartLine, name.key.empty() ? part.key : name(), copy);
+      body += fmt::format(kPartLine, name.key.empty() ? OnOneLine(part.key) : name(), OnOneLine(copy));
     }
     titleText->SetText(R::popup::set_aside_parts());
     bodyText->SetText(body);
