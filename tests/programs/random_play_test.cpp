@@ -19,7 +19,8 @@ TEST(RandomPlayProgram, FailsWithTheReasonWhenItsLastChangesCannotBeSaved) {
       "20000 --save save.db 2>&1 </dev/null",
       Quoted(folder.Path()), kLargestFileBytes, Quoted(BuiltProgram("playtest"))));
   EXPECT_EQ(played.exitCode, 1) << played.output;
-  EXPECT_THAT(played.output, HasSubstr("so a quit would lose the last changes: Can't save: the save file"));
+  EXPECT_THAT(played.output,
+              HasSubstr("so a quit would lose the last changes: the file is as large as it may be"));
 }
 
 }  // namespace

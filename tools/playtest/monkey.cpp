@@ -33,6 +33,23 @@ std::string KeyOf(const SceneObject& control) {
   return fmt::format("{}/{}", screen ? screen->ScreenId : "", control.Name());
 }
 
+/// For the developer, whatever language the player has chosen.
+std::string_view Describe(SaveProblem problem) {
+  switch (problem) {
+    case SaveProblem::None:
+      return "none";
+    case SaveProblem::DiskFull:
+      return "the disk is full";
+    case SaveProblem::FileTooLarge:
+      return "the file is as large as it may be";
+    case SaveProblem::NotPermitted:
+      return "the file may not be written";
+    case SaveProblem::DiskFault:
+      break;
+  }
+  return "the disk fails";
+}
+
 }  // namespace
 
 void Monkey::Play(int64_t steps) {
@@ -60,7 +77,7 @@ void Monkey::Quit() {
     if (problem == SaveProblem::None) break;
     if (left <= 0) {
       driver_.Fail(fmt::format("the save cannot write after {} s, so a quit would lose the last changes: {}",
-                               kStepsToWaitForRoom / Time::kStepsPerSecond, SaveProblemReason(problem)()));
+                               kStepsToWaitForRoom / Time::kStepsPerSecond, Describe(problem)));
     }
     driver_.Step();
   }

@@ -135,6 +135,24 @@ TEST_F(RandomPlayOnASmallDisk, WaitsForRoomForWhatTheQuitItselfWrites) {
   EXPECT_EQ(Prefs().GetString("quit_record"), quitRecord);
 }
 
+TEST_F(RandomPlayOnASmallDisk, TheLastQuitWaitsForRoomAndLeavesAllOnDisk) {
+  constexpr int kTriesBeforeRoom = 30;
+  monkey.Play(500);
+  disk.Fill();
+  PlayUntilTheSaveFails();
+  // The player frees the disk while the game waits.
+  int tries = 0;
+  Preferences::Values last;
+  Runtime::Current().quitting.Connect(&Runtime::Current(), [&] {
+    if (++tries == kTriesBeforeRoom) disk.Free();
+    last = Prefs().All();
+  });
+  monkey.Quit();
+  EXPECT_EQ(tries, kTriesBeforeRoom + 1) << "one more as it quits";
+  EXPECT_EQ(SaveFile(options.saveFile).All(), last);
+  log.Take(LogLevel::Error);
+}
+
 TEST_F(RandomPlayOnASmallDisk, StillFailsOnAnythingElseWhileTheDiskIsFull) {
   disk.Fill();
   PlayUntilTheSaveFails();
