@@ -7,7 +7,7 @@ add_library(test_support STATIC ${sources})
 target_include_directories(test_support PUBLIC tests tools)
 target_compile_definitions(test_support PRIVATE MERGEHOLD_CONTENT_DIR="${CONTENT_DIR}")
 # The tests make their own certificates for HTTPS servers on loopback.
-target_link_libraries(test_support PUBLIC engine GTest::gmock GTest::gtest_main OpenSSL::SSL OpenSSL::Crypto)
+target_link_libraries(test_support PUBLIC engine GTest::gmock GTest::gtest OpenSSL::SSL OpenSSL::Crypto)
 
 function(add_test_folder folder)
   sources_of(tests/${folder} sources)

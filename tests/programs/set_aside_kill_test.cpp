@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <thread>
 
@@ -175,28 +174,19 @@ TEST_F(SetAsideKillTest, AKillAtAnyMomentOfSettingTheSaveAsideKeepsItAllAndTells
   }
 }
 
-/// The names in the folder.
-std::set<std::string> FilesIn(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
-
 TEST_F(SetAsideKillTest, AStartWhileAnotherSetsTheSaveAsideReplacesNoCopyAndMovesNoLiveSave) {
   MakeSaveWithItsLog();
   const std::string commits = ReadTextFile(log);
   WriteTextFile(save, "");
-  // The first start is held for a while right after its first rename, as a slow disk or a busy machine may
-  // hold it, and a second start begins meanwhile and plays on for a while.
-  const std::set<std::string> before = FilesIn(folder.Path());
-  const pid_t first = Begin("wait 0.1\n", {"-e", "trace=rename,renameat2", "-e",
-                                           "inject=rename,renameat2:delay_exit=8000000:when=1"});
-  for (int tries = 0; tries < 3000 && FilesIn(folder.Path()) == before; ++tries) {
+  // The first start is held for a while as it is about to move the file, its log moved already, as a slow
+  // disk or a busy machine may hold it, and a second start begins meanwhile and plays on for a while.
+  const pid_t first = Begin("wait 0.1\n", {"-P", save.string(), "-e", "trace=rename,renameat,renameat2", "-e",
+                                           "inject=rename,renameat,renameat2:delay_enter=8000000:when=1"});
+  const fs::path movedLog = save.string() + ".damaged-wal";
+  for (int tries = 0; tries < 3000 && !fs::exists(movedLog); ++tries) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  ASSERT_NE(FilesIn(folder.Path()), before);
+  ASSERT_TRUE(fs::exists(movedLog));
   const pid_t second = Begin("wait 30\n", {});
   for (const pid_t tracer : {first, second}) {
     int status = 0;

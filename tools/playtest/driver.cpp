@@ -96,6 +96,15 @@ void Driver::Quit() {
   run_.reset();
 }
 
+SaveProblem Driver::QuitIfSaved() {
+  // The quit hooks write the clock and pay the rewards that wait. Raised ahead, what they write is committed
+  // with the question; raised again by the quit in the same step, they find nothing left to change.
+  Runtime::Current().quitting.Emit();
+  const SaveProblem problem = Prefs().ProblemNow();
+  if (problem == SaveProblem::None) Quit();
+  return problem;
+}
+
 void Driver::Restart(int64_t secondsAway) {
   Quit();
   if (options.now) *options.now += secondsAway;

@@ -35,6 +35,9 @@ class Driver {
   /// Boots the game and runs until the first scene, or the loading screen, has started.
   void Start();
   void Quit();
+  /// Quits only when all that the game has to save, what its own quit writes included, reaches the disk with
+  /// room for a page more. Otherwise the game goes on, and the save's problem is returned.
+  SaveProblem QuitIfSaved();
   /// Quits and starts again on the same save. A fixed clock goes on by the time played and `secondsAway`.
   void Restart(int64_t secondsAway = 0);
 

@@ -56,6 +56,7 @@ int PlayAtRandom(Driver& driver, int64_t steps) {
   Monkey monkey(driver, *driver.options.seed);
   driver.Start();
   monkey.Play(steps);
+  monkey.Quit();
   for (const std::string& screen : monkey.Reached()) fmt::print("reached {}\n", screen);
   return EXIT_SUCCESS;
 }

@@ -24,11 +24,30 @@ constexpr int64_t kAllowance = 20'000;
 /// record's bytes. A check after a step for each of these bytes keeps the checks to a third of the game's
 /// time however large the bag grows.
 constexpr int64_t kRecordBytesPerStep = 128;
+/// How long the last quit waits for room to save, a minute of the game.
+constexpr int kStepsToWaitForRoom = 60 * Time::kStepsPerSecond;
 
 /// Controls of one name on different screens are different controls.
 std::string KeyOf(const SceneObject& control) {
   const auto* screen = control.GetInParents<AUIScreenController>();
   return fmt::format("{}/{}", screen ? screen->ScreenId : "", control.Name());
+}
+
+/// For the developer, whatever language the player has chosen.
+std::string_view Describe(SaveProblem problem) {
+  switch (problem) {
+    case SaveProblem::None:
+      return "none";
+    case SaveProblem::DiskFull:
+      return "the disk is full";
+    case SaveProblem::FileTooLarge:
+      return "the file is as large as it may be";
+    case SaveProblem::NotPermitted:
+      return "the file may not be written";
+    case SaveProblem::DiskFault:
+      break;
+  }
+  return "the disk fails";
 }
 
 }  // namespace
@@ -48,6 +67,24 @@ void Monkey::Play(int64_t steps) {
   playing_ = false;
   // Whatever is wrong with the save by the end is found, though it came after the last check.
   CheckItems(true);
+}
+
+void Monkey::Quit() {
+  // The game goes on meanwhile and tries again each step, as it would while the player frees the disk.
+  for (int left = kStepsToWaitForRoom;; --left) {
+    CheckLog();
+    const SaveProblem problem = driver_.QuitIfSaved();
+    if (problem == SaveProblem::None) break;
+    if (left <= 0) {
+      driver_.Fail(fmt::format("the save cannot write after {} s, so a quit would lose the last changes: {}",
+                               kStepsToWaitForRoom / Time::kStepsPerSecond, Describe(problem)));
+    }
+    driver_.Step();
+  }
+  // The game is gone, and with it the screen that a failure shows.
+  if (const std::vector<std::string> errors = log_.Take(LogLevel::Error); !errors.empty()) {
+    throw PlaytestFailure("an error was logged as the game quit: " + errors.front());
+  }
 }
 
 int64_t Monkey::StepsPlayed() const { return stepsOfEarlierRuns_ + Time::Frame(); }
@@ -134,14 +171,13 @@ void Monkey::Restart() {
   for (int money : {MoneyType::Coin, MoneyType::Gem}) {
     if (Below(2) == 0) DataPlayer::GetModule<PlayerMoney>().AddOne(money, kAllowance);
   }
-  // As the save's notice asks. A quit while the save cannot write loses what was done since, and the disk may
-  // have filled after the last write: so it asks, as the game does before what cannot be taken back, which
-  // writes what waits. What it does not hold waits for a later restart.
-  if (Prefs().ProblemNow() != SaveProblem::None) return Wait();
   // The next run loads the bag from the save, and would agree with an item lost there.
   if (playing_) CheckItems(true);
-  stepsOfEarlierRuns_ += Time::Frame();
-  driver_.Quit();
+  // As the save's notice asks: a quit while the save cannot write loses what was done since. A restart that
+  // the save does not hold waits for a later one.
+  const int64_t steps = Time::Frame();
+  if (driver_.QuitIfSaved() != SaveProblem::None) return Wait();
+  stepsOfEarlierRuns_ += steps;
   if (std::optional<int64_t>& now = driver_.options.now) {
     *now += Below(2) == 0 ? Below(2 * kSecondsPerDay) : 0;
     // Half of the runs begin shortly before a midnight, which then falls into whatever is going on.

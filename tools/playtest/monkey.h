@@ -17,6 +17,9 @@ class Monkey {
 
   /// Moves and checks until `steps` steps of the started game have passed. Throws `PlaytestFailure`.
   void Play(int64_t steps);
+  /// Quits once the save holds all that the game has to write, and fails when it does not within a minute
+  /// of the game, with the reason.
+  void Quit();
   /// One tap, drag, text, wait, pause or restart, without the checks.
   void Move();
 

@@ -74,7 +74,8 @@ class Runtime : public Tracked {
   bool IsPaused() const { return paused_; }
 
   Signal<bool> pauseChanged;
-  /// The run is about to end; everything still exists.
+  /// The run is about to end; everything still exists. A quit that first sees its writes saved raises it
+  /// ahead too, and the run may then go on: a listener writes what is due and leaves the game playable.
   Signal<> quitting;
   /// After `quitting`: the scene objects are destroyed here, while the state that they use is still there.
   Signal<> closing;

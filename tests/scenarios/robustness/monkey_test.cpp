@@ -113,6 +113,46 @@ TEST_F(RandomPlayOnASmallDisk, WaitsForRoomBeforeItQuits) {
   EXPECT_LT(Time::Frame(), frame);
 }
 
+// The game writes the clock and pays the rewards that wait as it quits, after the last question of the save.
+TEST_F(RandomPlayOnASmallDisk, WaitsForRoomForWhatTheQuitItselfWrites) {
+  constexpr uint64_t kSeedThatRestartsFirst = 388;
+  constexpr size_t kRoomLeftKilobytes = 64;
+  // More than that room, and more than the log already holds.
+  const std::string quitRecord(512 * 1024, 'q');
+  monkey.Play(500);
+  Runtime::Current().quitting.Connect(&Runtime::Current(),
+                                      [&] { Prefs().SetString("quit_record", quitRecord); });
+  disk.Fill(kRoomLeftKilobytes);
+  ASSERT_EQ(Prefs().ProblemNow(), SaveProblem::None);
+  const int64_t frame = Time::Frame();
+  Monkey(*this, kSeedThatRestartsFirst).Play(1);
+  EXPECT_GT(Time::Frame(), frame);
+  log.Take(LogLevel::Error);
+
+  disk.Free();
+  Monkey(*this, kSeedThatRestartsFirst).Play(1);
+  EXPECT_LT(Time::Frame(), frame);
+  EXPECT_EQ(Prefs().GetString("quit_record"), quitRecord);
+}
+
+TEST_F(RandomPlayOnASmallDisk, TheLastQuitWaitsForRoomAndLeavesAllOnDisk) {
+  constexpr int kTriesBeforeRoom = 30;
+  monkey.Play(500);
+  disk.Fill();
+  PlayUntilTheSaveFails();
+  // The player frees the disk while the game waits.
+  int tries = 0;
+  Preferences::Values last;
+  Runtime::Current().quitting.Connect(&Runtime::Current(), [&] {
+    if (++tries == kTriesBeforeRoom) disk.Free();
+    last = Prefs().All();
+  });
+  monkey.Quit();
+  EXPECT_EQ(tries, kTriesBeforeRoom + 1) << "one more as it quits";
+  EXPECT_EQ(SaveFile(options.saveFile).All(), last);
+  log.Take(LogLevel::Error);
+}
+
 TEST_F(RandomPlayOnASmallDisk, StillFailsOnAnythingElseWhileTheDiskIsFull) {
   disk.Fill();
   PlayUntilTheSaveFails();

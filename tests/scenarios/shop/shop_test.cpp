@@ -255,6 +255,25 @@ TEST_F(Shop, AKillAfterAPurchaseIsCreditedLeavesItCreditedOnce) {
   EXPECT_EQ(Spent(), -GemsIn(2));
 }
 
+TEST_F(Shop, APurchaseThatTheStoreDeliversAgainAfterOthersIsCreditedOnce) {
+  constexpr int kPurchases = 3;
+  for (int purchase = 0; purchase < kPurchases; ++purchase) {
+    PressOnShelf("raw_pack_shop/pack_2/purchase_btn");
+    Press("buy_btn");
+    Press("close_rewards");
+  }
+  ASSERT_EQ(Spent(), -kPurchases * GemsIn(2));
+  // The store lost the confirmation of the first, and delivers it again at the next start.
+  const std::string product = GemPack(2).packnameIap;
+  seededPreferences[kUnconsumedPurchasePrefix + product] = 1;
+  seededPreferences[kConsumedPurchasePrefix + product] = 0;
+  Restart();
+  Wait(1);
+  EXPECT_EQ(Spent(), -kPurchases * GemsIn(2));
+  EXPECT_FALSE(CanReach("close_rewards")) << "its pack is listed as bought again";
+  EXPECT_FALSE(Prefs().Has(kUnconsumedPurchasePrefix + product)) << "the store still has it to deliver";
+}
+
 TEST_F(Shop, APurchaseThatAnEarlierRunLeftPendingIsDeliveredAtTheStart) {
   seededPreferences[kUnconsumedPurchasePrefix + GemPack(2).packnameIap] = 1;
   // It is listed on the first screen that can.
