@@ -49,6 +49,19 @@ bool DataPlayer::ReadRecord(std::string_view key, const std::function<void(const
   }
 }
 
+std::optional<int64_t> DataPlayer::ReadNumber(std::string_view key, int64_t least, int64_t most) {
+  const auto stored = Prefs().All().find(key);
+  if (stored == Prefs().All().end()) return std::nullopt;
+  const auto* number = std::get_if<int64_t>(&stored->second);
+  if (number && *number >= least && *number <= most) return *number;
+  const Preferences::Value value = stored->second;
+  Log::Warning(
+      "The saved number {} is damaged and starts afresh; the old one is kept as {}. Expected a whole "
+      "number from {} to {}",
+      key, SetAside(std::string(key), value), least, most);
+  return std::nullopt;
+}
+
 void DataPlayer::WriteRecord(std::string_view key, const std::string& json) { Prefs().SetString(key, json); }
 
 }  // namespace mergehold

@@ -29,9 +29,19 @@ R::Key NameOf(std::string_view key) {
       {KeyUtils::SETTING_DATA, R::popup::part_settings},
       {KeyUtils::TUTORIAL, R::popup::part_tutorial},
       {KeyUtils::UNCLAIMED_REWARDS, R::popup::part_unclaimed},
+      {KeyUtils::PURCHASES_CREDITED, R::popup::part_purchases_credited},
+      {KeyUtils::PURCHASE_ASKED, R::popup::part_purchase_asked},
+  };
+  // Followed by a product id.
+  static constexpr std::pair<std::string_view, R::Key> kNamesByPrefix[] = {
+      {KeyUtils::TEST_STORE_UNCONSUMED, R::popup::part_store_unconsumed},
+      {KeyUtils::TEST_STORE_CONSUMED, R::popup::part_store_consumed},
   };
   for (const auto& [record, name] : kNames) {
     if (record == key) return name;
+  }
+  for (const auto& [prefix, name] : kNamesByPrefix) {
+    if (key.starts_with(prefix)) return name;
   }
   return {};
 }
