@@ -196,7 +196,6 @@ TEST_F(StoreSaveTest, WhicheverWriteFailsAPurchaseIsRefusedWithNothingChargedOrC
   EXPECT_GT(refused, 0) << "a purchase whose record cannot be committed is refused";
 }
 
-
 const std::string kUnconsumed = std::string("TEST_STORE_UNCONSUMED_") + kProduct;
 const std::string kConsumed = std::string("TEST_STORE_CONSUMED_") + kProduct;
 constexpr const char* kPartsNotRead = "Part of your save could not be read";
@@ -219,6 +218,9 @@ TEST_F(StoreSaveTest, TheBooksOfPurchasesAreSetAsideKeptAndToldWhenDamaged) {
       {kConsumed, "0", "Test store: the count of purchases delivered"},
       {kUnconsumed, "'1x'", "Test store: purchases not yet delivered"},
       {kUnconsumed, "'[]'", "Test store: purchases not yet delivered"},
+      {kUnconsumed, "'[1]'", "Test store: purchases not yet delivered"},
+      // An earlier version's count.
+      {kUnconsumed, "0", "Test store: purchases not yet delivered"},
   };
   for (const auto& [key, damaged, part] : cases) {
     SCOPED_TRACE(key + " as " + damaged);
