@@ -27,7 +27,7 @@ std::vector<SetAsidePart> EveryPart() {
         KeyUtils::DAILY_REWARD_DATA, KeyUtils::GACHA_DATA, KeyUtils::ADS_DATA, KeyUtils::RECRUIT_DATA,
         KeyUtils::CAMPAIGN_DATA, KeyUtils::QUEST_DATA, KeyUtils::TIME_DATA, KeyUtils::SETTING_DATA,
         KeyUtils::TUTORIAL, KeyUtils::UNCLAIMED_REWARDS, KeyUtils::PURCHASES_CREDITED,
-        KeyUtils::PURCHASE_ASKED}) {
+        KeyUtils::PURCHASE_ASKED, Preferences::kSetAsideKey}) {
     parts.push_back({std::string(key), fmt::format("{}_DAMAGED_1", key)});
   }
   // The store's records, under the longest name of a product.
