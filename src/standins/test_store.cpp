@@ -1,5 +1,7 @@
 #include "standins/test_store.h"
 
+#include <random>
+
 #include "engine/assets/template.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/button.h"
@@ -22,20 +24,51 @@ std::string ListPriceOf(const std::string& productId) {
   return {};
 }
 
-int Count(const char* prefix, const StoreProduct& product) { return Prefs().GetInt(prefix + product.id); }
+/// More purchases than anyone leaves unconsumed: a count above it, of an earlier version, is damage.
+constexpr int64_t kMostUnconsumed = 100;
 
-void SetCount(const char* prefix, const StoreProduct& product, int count) {
-  const std::string key = prefix + product.id;
-  count > 0 ? Prefs().SetInt(key, count) : Prefs().Delete(key);
+std::string UnconsumedKey(const StoreProduct& product) { return kUnconsumedPurchasePrefix + product.id; }
+std::string ConsumedKey(const StoreProduct& product) { return kConsumedPurchasePrefix + product.id; }
+
+int64_t Consumed(const StoreProduct& product) {
+  return DataPlayer::ReadNumber(ConsumedKey(product), 1).value_or(0);
 }
 
-int Unconsumed(const StoreProduct& product) { return Count(kUnconsumedPurchasePrefix, product); }
+/// Unique whatever the records say, as a real store's are. A number kept in the save would start again when
+/// damage set it aside, and name a transaction that the game has credited already: the purchase would be
+/// swallowed.
+std::string NewTransactionId(const StoreProduct& product) {
+  std::random_device random;
+  const uint64_t number = uint64_t{random()} << 32 | random();
+  return fmt::format("{}#{:016x}", product.id, number);
+}
 
-/// The oldest purchase of the product that the game has not consumed. Purchases are numbered in order.
-StoreProduct OldestUnconsumed(const StoreProduct& product) {
-  StoreProduct purchase = product;
-  purchase.transactionId = fmt::format("{}#{}", product.id, Count(kConsumedPurchasePrefix, product) + 1);
-  return purchase;
+/// The transactions of the product that the game has not consumed, the oldest first.
+std::vector<std::string> Unconsumed(const StoreProduct& product) {
+  const std::string key = UnconsumedKey(product);
+  std::vector<std::string> transactions;
+  if (const auto stored = Prefs().All().find(key);
+      stored != Prefs().All().end() && std::holds_alternative<int64_t>(stored->second)) {
+    // An earlier version counted them, and numbered each after those consumed. Where that number is lost,
+    // new names credit them, rather than names that may have been credited.
+    const bool numbered =
+        !Prefs().Has(ConsumedKey(product)) || DataPlayer::ReadNumber(ConsumedKey(product), 1);
+    const int64_t consumed = Consumed(product);
+    const int64_t count = DataPlayer::ReadNumber(key, 1, kMostUnconsumed).value_or(0);
+    for (int64_t purchase = 1; purchase <= count; ++purchase) {
+      transactions.push_back(numbered ? fmt::format("{}#{}", product.id, consumed + purchase)
+                                      : NewTransactionId(product));
+    }
+    if (!transactions.empty()) Prefs().SetString(key, ToJson(transactions));
+    return transactions;
+  }
+  DataPlayer::ReadRecord(key, [&](const DataNode& node) {
+    transactions = ReadAs<std::vector<std::string>>(node);
+    if (transactions.empty() || std::ranges::find(transactions, "") != transactions.end()) {
+      throw DataError(fmt::format("{}: expected the names of transactions", key));
+    }
+  });
+  return transactions;
 }
 
 class TestStoreSdk : public StoreSdk {
@@ -46,7 +79,9 @@ class TestStoreSdk : public StoreSdk {
     for (const std::string& id : consumableIds) products_[id] = {id, id, ListPriceOf(id)};
     listener_->OnInitialized();
     for (const auto& [id, product] : products_) {
-      if (Unconsumed(product) > 0) Deliver(product);
+      // Read at start, as every record is, so that damage is told at once.
+      Consumed(product);
+      Deliver(product);
     }
   }
 
@@ -56,16 +91,15 @@ class TestStoreSdk : public StoreSdk {
   }
 
   void InitiatePurchase(const StoreProduct& product) override {
-    if (Unconsumed(product) > 0) return Deliver(product);
+    if (!Unconsumed(product).empty()) return Deliver(product);
     auto& dialog = Instantiate<TestStoreDialog>(Assets().Require<Template>("StandIns/test_store"));
     dialog.Object().KeepAcrossScenes();
     dialog.Ask(product.id, product.localizedPriceString, [this, product](bool bought) {
       if (!bought) return listener_->OnPurchaseFailed(product, "UserCancelled");
       // A store keeps its record of a purchase apart from the game, whatever happens to the game after. This
-      // one keeps it in the game's save, so it takes no purchase that does not reach the disk.
-      SetCount(kUnconsumedPurchasePrefix, product, Unconsumed(product) + 1);
-      if (Prefs().ProblemNow() != SaveProblem::None) {
-        SetCount(kUnconsumedPurchasePrefix, product, Unconsumed(product) - 1);
+      // one keeps it in the game's save, so it takes no purchase whose record does not reach the disk. Its
+      // own commit decides: a later failure of the disk leaves the record there, to be delivered.
+      if (!Prefs().Hold(UnconsumedKey(product), ToJson(std::vector{NewTransactionId(product)}))) {
         ShowShortNotification(R::popup::store_not_recorded());
         return listener_->OnPurchaseFailed(product, "the test store cannot record the purchase");
       }
@@ -75,20 +109,29 @@ class TestStoreSdk : public StoreSdk {
 
   void ConfirmPendingPurchase(const StoreProduct& purchase) override {
     const StoreProduct& product = products_.at(purchase.id);
-    if (Unconsumed(product) > 0 && OldestUnconsumed(product).transactionId == purchase.transactionId) {
-      Consume(product);
+    const std::vector<std::string> transactions = Unconsumed(product);
+    if (std::ranges::find(transactions, purchase.transactionId) != transactions.end()) {
+      Consume(product, purchase.transactionId);
     }
   }
 
+  /// Delivers the oldest purchase of the product that the game has not consumed, if any.
   void Deliver(const StoreProduct& product) {
-    if (listener_->ProcessPurchase(OldestUnconsumed(product)) == PurchaseProcessingResult::Complete) {
-      Consume(product);
+    const std::vector<std::string> transactions = Unconsumed(product);
+    if (transactions.empty()) return;
+    StoreProduct purchase = product;
+    purchase.transactionId = transactions.front();
+    if (listener_->ProcessPurchase(purchase) == PurchaseProcessingResult::Complete) {
+      Consume(product, purchase.transactionId);
     }
   }
 
-  static void Consume(const StoreProduct& product) {
-    SetCount(kUnconsumedPurchasePrefix, product, Unconsumed(product) - 1);
-    SetCount(kConsumedPurchasePrefix, product, Count(kConsumedPurchasePrefix, product) + 1);
+  static void Consume(const StoreProduct& product, const std::string& transactionId) {
+    std::vector<std::string> transactions = Unconsumed(product);
+    std::erase(transactions, transactionId);
+    const std::string key = UnconsumedKey(product);
+    transactions.empty() ? Prefs().Delete(key) : Prefs().SetString(key, ToJson(transactions));
+    Prefs().Set(ConsumedKey(product), Consumed(product) + 1);
   }
 
   Handle<StoreListener> listener_;

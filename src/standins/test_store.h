@@ -2,18 +2,17 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/player/data_player.h"
 
 namespace mergehold {
 
 class Button;
 class Text;
 
-/// Followed by a product id, the preference that counts purchases which the game has not consumed yet. A real
-/// store keeps these itself.
-inline constexpr char kUnconsumedPurchasePrefix[] = "TEST_STORE_UNCONSUMED_";
-/// Followed by a product id, the preference that counts the purchases which the game has consumed, and so
-/// numbers the next.
-inline constexpr char kConsumedPurchasePrefix[] = "TEST_STORE_CONSUMED_";
+/// Followed by a product id, the records of the purchases that the game has not consumed yet, by transaction,
+/// and of how many it has consumed. A real store keeps these itself.
+inline constexpr const char* kUnconsumedPurchasePrefix = KeyUtils::TEST_STORE_UNCONSUMED;
+inline constexpr const char* kConsumedPurchasePrefix = KeyUtils::TEST_STORE_CONSUMED;
 
 class TestStoreDialog : public Component {
  public:

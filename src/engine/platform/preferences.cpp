@@ -61,6 +61,23 @@ void Preferences::NoteSetAside(SetAsidePart part) {
   partSetAside.Emit(setAside_.back());
 }
 
+std::string Preferences::SetAsideValue(std::string_view key) {
+  const auto stored = values_.find(key);
+  if (stored == values_.end()) return {};
+  const Value value = stored->second;
+  std::string aside;
+  if (const auto* text = std::get_if<std::string>(&value); !text || !text->empty()) {
+    for (int copy = 1;; ++copy) {
+      aside = fmt::format("{}_DAMAGED_{}", key, copy);
+      if (!Has(aside)) Set(aside, value);
+      if (values_.find(aside)->second == value) break;
+    }
+  }
+  Delete(key);
+  NoteSetAside({.key = std::string(key), .copy = aside});
+  return aside;
+}
+
 void Preferences::ClearSetAsideParts() {
   if (setAside_.empty()) return;
   setAside_.clear();

@@ -78,6 +78,12 @@ class Preferences {
   const std::vector<SetAsidePart>& SetAsideParts() const { return setAside_; }
   /// Records a part that was set aside, for the player to be told. Raises `partSetAside` when it is new.
   void NoteSetAside(SetAsidePart part);
+  /// Moves the value under `key`, which cannot be read, to the first free key of "KEY_DAMAGED_1",
+  /// "KEY_DAMAGED_2"… and notes the part; answers that key. An empty text holds nothing to keep: it is only
+  /// removed, and the answer is empty. The key is then free, so that the next start begins that part afresh
+  /// without a word, as this one does once the player is told. Copy and removal commit together. A save of
+  /// an earlier version may hold the copy already, since it left the damaged value in place.
+  std::string SetAsideValue(std::string_view key);
   /// The player has read of every part set aside so far: none is told of again.
   void ClearSetAsideParts();
   Signal<SetAsidePart> partSetAside;

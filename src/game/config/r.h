@@ -217,6 +217,11 @@ inline constexpr Key part_last_visit{"popup", "part_last_visit"};
 inline constexpr Key part_settings{"popup", "part_settings"};
 inline constexpr Key part_tutorial{"popup", "part_tutorial"};
 inline constexpr Key part_unclaimed{"popup", "part_unclaimed"};
+inline constexpr Key part_purchases_credited{"popup", "part_purchases_credited"};
+inline constexpr Key part_purchase_asked{"popup", "part_purchase_asked"};
+inline constexpr Key part_store_unconsumed{"popup", "part_store_unconsumed"};
+inline constexpr Key part_store_consumed{"popup", "part_store_consumed"};
+inline constexpr Key part_unread{"popup", "part_unread"};
 }  // namespace popup
 
 namespace quest {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <limits>
+#include <optional>
 
 #include "engine/core/fields.h"
 #include "engine/core/runtime.h"
@@ -24,6 +26,14 @@ inline constexpr std::string_view SETTING_DATA = "SETTING_DATA";
 inline constexpr std::string_view TUTORIAL = "TUTORIAL";
 /// The rewards of a won battle until they are paid.
 inline constexpr std::string_view UNCLAIMED_REWARDS = "UNCLAIMED_REWARDS";
+/// The product of the last purchase asked for, on disk before the store is asked.
+inline constexpr std::string_view PURCHASE_ASKED = "PURCHASE_ASKED";
+/// The last transactions credited, so that a purchase that the store delivers again is credited once.
+inline constexpr std::string_view PURCHASES_CREDITED = "PURCHASES_CREDITED";
+/// Followed by a product id, the test store's records of that product's purchases: those that the game has
+/// not consumed yet, which a real store keeps itself, and how many it has consumed.
+inline constexpr char TEST_STORE_UNCONSUMED[] = "TEST_STORE_UNCONSUMED_";
+inline constexpr char TEST_STORE_CONSUMED[] = "TEST_STORE_CONSUMED_";
 }  // namespace KeyUtils
 
 namespace DataPlayer {
@@ -37,6 +47,10 @@ T& GetModule() {
 /// Hands the record under `key` to `read`; false when there is none. A string that is no JSON, or that
 /// `read` rejects with `DataError`, counts as none, and is first copied to a key of its own.
 bool ReadRecord(std::string_view key, const std::function<void(const DataNode&)>& read);
+/// The whole number under `key`, when it lies from `least` to `most`; none when there is none. A text, or a
+/// number out of that range, counts as none, and is first copied to a key of its own as a damaged record is.
+std::optional<int64_t> ReadNumber(std::string_view key, int64_t least,
+                                  int64_t most = std::numeric_limits<int64_t>::max());
 void WriteRecord(std::string_view key, const std::string& json);
 
 /// The save is local and there is no server for it, so this sends nothing.

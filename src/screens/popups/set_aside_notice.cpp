@@ -30,15 +30,32 @@ R::Key NameOf(std::string_view key) {
       {KeyUtils::SETTING_DATA, R::popup::part_settings},
       {KeyUtils::TUTORIAL, R::popup::part_tutorial},
       {KeyUtils::UNCLAIMED_REWARDS, R::popup::part_unclaimed},
+      {KeyUtils::PURCHASES_CREDITED, R::popup::part_purchases_credited},
+      {KeyUtils::PURCHASE_ASKED, R::popup::part_purchase_asked},
+      {Preferences::kSetAsideKey, R::popup::part_unread},
+  };
+  // Followed by a product id.
+  static constexpr std::pair<std::string_view, R::Key> kNamesByPrefix[] = {
+      {KeyUtils::TEST_STORE_UNCONSUMED, R::popup::part_store_unconsumed},
+      {KeyUtils::TEST_STORE_CONSUMED, R::popup::part_store_consumed},
   };
   for (const auto& [record, name] : kNames) {
     if (record == key) return name;
+  }
+  for (const auto& [prefix, name] : kNamesByPrefix) {
+    if (key.starts_with(prefix)) return name;
   }
   return {};
 }
 
 /// Each part on a line of its own, which reads the same in every language of the sheets.
 constexpr std::string_view kPartLine = "\n• {} ({})";
+/// A part after another on the same line, where a line for each would make the panel too tall. The bullet
+/// keeps to its part where the line wraps.
+constexpr std::string_view kPartAfterPart = "   •\u00a0{} ({})";
+/// The height that the panel may grow to and still stay clear of the menu's bars, from its place a little
+/// above the middle of the screen.
+constexpr float kTallestPanel = 750;
 
 /// A copy's name, and its folder on a line of its own: a long path wraps at its separators. A newline or
 /// another control character of a name is shown escaped, as the log shows it.
@@ -87,15 +104,25 @@ void UISetAsideNotice::Localize() {
     titleText->SetText(R::popup::set_aside_whole_save());
     bodyText->SetText(KeptAs(whole->copy));
   } else {
-    std::string body = R::popup::set_aside_afresh();
+    std::vector<std::pair<std::string, std::string>> parts;
     for (const SetAsidePart& part : unread_) {
       const R::Key name = NameOf(part.key);
       // A record that held nothing left no copy.
-      const std::string copy = part.copy.empty() ? R::popup::set_aside_nothing_kept() : part.copy;
-      body += fmt::format(kPartLine, name.key.empty() ? OnOneLine(part.key) : name(), OnOneLine(copy));
+      parts.emplace_back(name.key.empty() ? OnOneLine(part.key) : name(),
+                         part.copy.empty() ? R::popup::set_aside_nothing_kept() : OnOneLine(part.copy));
     }
     titleText->SetText(R::popup::set_aside_parts());
-    bodyText->SetText(body);
+    for (const bool lineEach : {true, false}) {
+      std::string body = R::popup::set_aside_afresh();
+      for (size_t part = 0; part < parts.size(); ++part) {
+        body += fmt::format(fmt::runtime(lineEach || part == 0 ? kPartLine : kPartAfterPart),
+                            parts[part].first, parts[part].second);
+      }
+      bodyText->SetText(body);
+      FitToText();
+      if (notice->Size().y <= kTallestPanel) break;
+    }
+    return;
   }
   FitToText();
 }

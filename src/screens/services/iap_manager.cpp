@@ -12,32 +12,37 @@
 namespace mergehold {
 namespace {
 
-/// The product of the last purchase asked for, on disk before the store is asked.
-constexpr std::string_view kAskedKey = "PURCHASE_ASKED";
-/// The last transactions credited, so that a purchase that the store delivers again after a
-/// crash, or after a confirmation that it lost, is not credited twice.
-constexpr std::string_view kCreditedKey = "PURCHASES_CREDITED";
+constexpr std::string_view kAskedKey = KeyUtils::PURCHASE_ASKED;
+constexpr std::string_view kCreditedKey = KeyUtils::PURCHASES_CREDITED;
 constexpr size_t kCreditsKept = 64;
 
 StoreSdk& Store() { return Runtime::Get<StoreSdk>(); }
 
 std::vector<std::string> Credited() {
-  const std::string record = Prefs().GetString(kCreditedKey);
-  if (record.empty()) return {};
-  try {
-    return ReadAs<std::vector<std::string>>(Document::Parse("the purchases credited", record).Root());
-  } catch (const DataError& error) {
-    // Nothing better is left to go by: a purchase that the store delivers again is then credited again.
-    Log::Warning("{}", error.what());
-    return {};
+  std::vector<std::string> credited;
+  DataPlayer::ReadRecord(kCreditedKey,
+                         [&](const DataNode& node) { credited = ReadAs<std::vector<std::string>>(node); });
+  return credited;
+}
+
+/// Whether the bytes of a damaged list of credits, kept aside, still name the transaction whole, as those of
+/// a list cut short name all but the last.
+bool NamedInAKeptCopy(const std::string& transactionId) {
+  const std::string quoted = ToJson(transactionId);
+  const std::string copies = fmt::format("{}_DAMAGED_", kCreditedKey);
+  for (auto kept = Prefs().All().lower_bound(copies);
+       kept != Prefs().All().end() && kept->first.starts_with(copies); ++kept) {
+    const auto* bytes = std::get_if<std::string>(&kept->second);
+    if (bytes && bytes->find(quoted) != std::string::npos) return true;
   }
+  return false;
 }
 
 /// A store that names no transaction cannot be told apart from one delivered again.
 bool IsCredited(const std::string& transactionId) {
   if (transactionId.empty()) return false;
   const std::vector<std::string> credited = Credited();
-  return std::ranges::find(credited, transactionId) != credited.end();
+  return std::ranges::find(credited, transactionId) != credited.end() || NamedInAKeptCopy(transactionId);
 }
 
 void NoteCredited(const std::string& transactionId) {
@@ -76,6 +81,9 @@ void CreditPack(ShopEnum kind, int row, const std::vector<Reward>& rewards) {
 
 void IAPManager::OnCreate() {
   if (!ClaimPersistentInstance()) return;
+  // Read at start, as every record is, so that damage is set aside and told before anything relies on it.
+  Credited();
+  DataPlayer::ReadRecord(kAskedKey, [](const DataNode& node) { ReadAs<std::string>(node); });
   Prefs().problemChanged.Connect(this, [this](SaveProblem problem) {
     if (problem == SaveProblem::None) ConfirmSaved();
   });

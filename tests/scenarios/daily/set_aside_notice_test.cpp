@@ -26,8 +26,14 @@ std::vector<SetAsidePart> EveryPart() {
        {KeyUtils::RESOURCE_DATA, KeyUtils::INVENTORY_DATA, KeyUtils::CHARACTER_DATA, KeyUtils::SHOP_DATA,
         KeyUtils::DAILY_REWARD_DATA, KeyUtils::GACHA_DATA, KeyUtils::ADS_DATA, KeyUtils::RECRUIT_DATA,
         KeyUtils::CAMPAIGN_DATA, KeyUtils::QUEST_DATA, KeyUtils::TIME_DATA, KeyUtils::SETTING_DATA,
-        KeyUtils::TUTORIAL, KeyUtils::UNCLAIMED_REWARDS}) {
+        KeyUtils::TUTORIAL, KeyUtils::UNCLAIMED_REWARDS, KeyUtils::PURCHASES_CREDITED,
+        KeyUtils::PURCHASE_ASKED, Preferences::kSetAsideKey}) {
     parts.push_back({std::string(key), fmt::format("{}_DAMAGED_1", key)});
+  }
+  // The store's records, under the longest name of a product.
+  for (const char* prefix : {KeyUtils::TEST_STORE_UNCONSUMED, KeyUtils::TEST_STORE_CONSUMED}) {
+    const std::string key = prefix + std::string("mergehold.bundle.adventurer");
+    parts.push_back({key, key + "_DAMAGED_1"});
   }
   return parts;
 }
