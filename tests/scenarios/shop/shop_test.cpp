@@ -265,8 +265,10 @@ TEST_F(Shop, APurchaseThatTheStoreDeliversAgainAfterOthersIsCreditedOnce) {
   ASSERT_EQ(Spent(), -kPurchases * GemsIn(2));
   // The store lost the confirmation of the first, and delivers it again at the next start.
   const std::string product = GemPack(2).packnameIap;
-  seededPreferences[kUnconsumedPurchasePrefix + product] = 1;
-  seededPreferences[kConsumedPurchasePrefix + product] = 0;
+  const auto credited = ReadAs<std::vector<std::string>>(
+      Document::Parse("credited", Prefs().GetString(KeyUtils::PURCHASES_CREDITED)).Root());
+  ASSERT_EQ(credited.size(), size_t{kPurchases});
+  seededPreferences[kUnconsumedPurchasePrefix + product] = ToJson(std::vector{credited.front()});
   Restart();
   Wait(1);
   EXPECT_EQ(Spent(), -kPurchases * GemsIn(2));
