@@ -1,6 +1,7 @@
 #include "engine/platform/preferences.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -45,9 +46,17 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Hold(std::string_view key, std::string value) {
-  if (ProblemNow() != SaveProblem::None) return false;
+  std::optional<Value> before;
+  if (const auto entry = values_.find(key); entry != values_.end()) before = entry->second;
   SetString(key, std::move(value));
-  return true;
+  if (CommitWithRoom()) return true;
+  // The new value may be on the disk already, so the old one is written again.
+  if (before) {
+    Set(key, *std::move(before));
+  } else {
+    Delete(key);
+  }
+  return false;
 }
 
 void Preferences::SetProblem(SaveProblem problem) {

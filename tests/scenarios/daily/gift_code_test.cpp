@@ -1,6 +1,9 @@
+#include <cstdlib>
+#include <iostream>
 #include <mutex>
 #include <semaphore>
 
+#include <fmt/ranges.h>
 #include <sys/resource.h>
 
 #include "engine/assets/scenes.h"
@@ -8,6 +11,7 @@
 #include "game/bootstrap/game_settings.h"
 #include "scenarios/daily/menu_test.h"
 #include "screens/giftcode/gift_code_client.h"
+#include "screens/giftcode/gift_code_panel.h"
 #include "support/file_size_limit.h"
 #include "support/loopback_server.h"
 #include "support/small_disk.h"
@@ -179,13 +183,8 @@ TEST_F(GiftCodeTest, AServerThatHangsLeavesTheGamePlayableAndTheCodeInTheField) 
   EXPECT_EQ(Field().GetText(), "SLOW");
 }
 
-/// A base of its own, so that the disk is there before the game starts on it and goes after it has quit.
-struct OnASmallDisk {
-  static constexpr size_t kKilobytes = 1024;
-  SmallDisk disk{kKilobytes};
-};
-
-/// The game with its save on the disk of `Disk`, which is skipped where the system cannot mount one.
+/// The game with its save on the disk of `Disk`, which is skipped where the system cannot mount one. The disk
+/// is there before the game starts on it, and goes after it has quit.
 template <class Disk>
 class GiftCodeOn : public Disk, public GiftCodeTest {
  protected:
@@ -196,33 +195,80 @@ class GiftCodeOn : public Disk, public GiftCodeTest {
   }
 };
 
-using GiftCodeOnAFullDisk = GiftCodeOn<OnASmallDisk>;
+/// A disk with some megabytes, where a game that has played a while has its save and the player fills the
+/// rest.
+struct OnANearlyFullDisk : testing::WithParamInterface<const char*> {
+  static constexpr size_t kKilobytes = 4096;
+  SmallDisk disk = std::string_view(GetParam()) == "ext4" ? SmallDisk(SmallDisk::Ext4{}, kKilobytes)
+                                                          : SmallDisk(kKilobytes);
+};
 
-TEST_F(GiftCodeOnAFullDisk, NoCodeIsSpentUntilTheSaveCanHoldWhatItBrings) {
-  const Holdings before = Owned();
-  // The log still takes a page where it has one to reuse, and the game saves; the reward may not fit.
-  for (const size_t kilobytesLeft : {0, 64, 192}) {
-    SCOPED_TRACE(fmt::format("{} KiB left", kilobytesLeft));
-    disk.Fill(kilobytesLeft);
-    Release();
-    Send("FULL");
-    Until(5, "The disk is nearly full");
-    EXPECT_FALSE(Shows("Can't save"));
-    EXPECT_EQ(Prefs().Problem(), SaveProblem::None);
-    Wait(2);
-    EXPECT_TRUE(Forms().empty());
-    EXPECT_EQ(Owned(), before);
-    EXPECT_EQ(Field().GetText(), "FULL");
-    disk.Free();
-  }
+using GiftCodeOnANearlyFullDisk = GiftCodeOn<OnANearlyFullDisk>;
 
-  // Room comes back, and the code goes out.
-  Click("on_click_btn");
-  DismissRewards({&kCoins, 1});
-  EXPECT_EQ(Forms().size(), 1);
-  Restart();
-  EXPECT_EQ(Owned(), Plus(before, {&kCoins, 1}));
+/// The steps of free room that the sweep takes, in kilobytes. MERGEHOLD_ROOM_STEP sets another, such as 4.
+size_t RoomStep() {
+  const char* step = std::getenv("MERGEHOLD_ROOM_STEP");
+  return step ? std::stoul(step) : 52;
 }
+
+TEST_P(GiftCodeOnANearlyFullDisk, ACodeIsSentOnlyWhereItsRewardIsCreditedAndKeptThroughAQuitAndAKill) {
+  constexpr size_t kMostRoom = 1024;
+  const std::filesystem::path save = options.saveFile;
+  TemporaryFolder kills;
+  // What a kill right after the claim leaves, and what the player owned then.
+  std::vector<std::pair<std::filesystem::path, Holdings>> killed;
+  Holdings owned = Owned();
+  std::vector<size_t> sentAt, refusedAt;
+  for (size_t kilobytes = 0; kilobytes <= kMostRoom; kilobytes += RoomStep()) {
+    SCOPED_TRACE(fmt::format("{} KiB left", kilobytes));
+    disk.Fill(kilobytes);
+    const size_t sent = Forms().size();
+    Claim("ROOM");
+    const auto refusal = [&] { return Shows("The disk is nearly full") || Shows("Can't save:"); };
+    Until(5, "a reward or a refusal", [&] { return Forms().size() > sent || refusal(); });
+    if (Forms().size() > sent) {
+      sentAt.push_back(kilobytes);
+      owned = Plus(owned, {&kCoins, 1});
+      DismissRewards({&kCoins, 1});
+      // Nothing of a kill reaches what the disk holds: it keeps what the game has written.
+      const std::filesystem::path copy = kills.Path() / fmt::format("{}.db", kilobytes);
+      for (const std::string ending : {"", "-wal"}) {
+        if (std::filesystem::exists(save.string() + ending)) {
+          std::filesystem::copy_file(save.string() + ending, copy.string() + ending);
+        }
+      }
+      killed.emplace_back(copy, owned);
+      // A quit on the disk that is still full, and a start on it.
+      Restart();
+      EXPECT_EQ(Owned(), owned);
+      Tap("free_gift");
+    } else {
+      refusedAt.push_back(kilobytes);
+      Wait(1.1f);
+      EXPECT_EQ(Owned(), owned);
+      EXPECT_EQ(Field().GetText(), "ROOM");
+      Release();
+    }
+    log.Take(LogLevel::Error);
+    disk.Free();
+    Wait(0.5f);
+  }
+  std::cout << fmt::format("[ ROOM     ] {}: refused at {} KiB left, sent at {} KiB\n", GetParam(),
+                           fmt::join(refusedAt, " "), fmt::join(sentAt, " "));
+  ASSERT_FALSE(sentAt.empty());
+  // An honest player, whose game saves, claims with a few hundred kilobytes left.
+  EXPECT_LE(sentAt.front(), 256u);
+
+  for (const auto& [copy, then] : killed) {
+    SCOPED_TRACE(copy.filename().string());
+    options.saveFile = copy;
+    Restart();
+    EXPECT_EQ(Owned(), then);
+    EXPECT_FALSE(Prefs().Has(UIModuleGiftCode::kClaimKey));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, GiftCodeOnANearlyFullDisk, testing::Values("tmpfs", "ext4"));
 
 TEST_F(GiftCodeTest, UnderALimitOfFileSizeACodeIsSentOnlyWhereItsRewardIsSaved) {
   const std::string wal = options.saveFile.string() + "-wal";
