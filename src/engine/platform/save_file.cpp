@@ -32,14 +32,14 @@ constexpr int64_t kVersion = 1;
 /// keeps the room that a held commit needs. A deleted record is not overwritten with zeros, which would
 /// write its pages again in the commit that deletes it.
 constexpr int kCheckpointPages = 32;
-constexpr int64_t kLogLimit = 256 * 1024;
+constexpr int64_t kLogLimit = 192 * 1024;
 const std::string kLogSettings = fmt::format(
     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA secure_delete=OFF; "
     "PRAGMA wal_autocheckpoint={}; PRAGMA journal_size_limit={}",
     kCheckpointPages, kLogLimit);
-/// The room in the log that `Hold` keeps for the commit of what the action brings: the largest that one
-/// step writes, a hundred items and heroes with the pages of the index that they reach, and some more.
-constexpr int64_t kHeldRoom = 128 * 1024;
+/// The room in the log that `Hold` keeps for the commit of what the action brings. A reward of a hundred
+/// items and heroes, with the rest of its step, commits in a handful of pages; this is several times that.
+constexpr int64_t kHeldRoom = 64 * 1024;
 static_assert(kHeldRoom <= kLogLimit, "the log would be cut back below the room that it holds");
 
 /// Whether a failed write may fit once the log starts again from its beginning.

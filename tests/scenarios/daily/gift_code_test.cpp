@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <mutex>
+#include <thread>
 #include <semaphore>
 
 #include <fmt/ranges.h>
@@ -173,6 +174,20 @@ TEST_F(GiftCodeTest, AReplyIsCreditedOnceWhenThePanelAndItsSceneAreGone) {
   DismissRewards({&kCoins, 1});
   Restart();
   EXPECT_EQ(Owned(), paid);
+}
+
+TEST_F(GiftCodeTest, AQuitWaitsForTheReplyOnItsWayAndCreditsIt) {
+  const Holdings paid = Plus(Owned(), {&kCoins, 1});
+  Send("LATE");
+  Wait(0.5f);
+  const std::jthread late([this] {
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    Release();
+  });
+  Restart();
+  EXPECT_EQ(Forms().size(), 1u);
+  EXPECT_EQ(Owned(), paid);
+  EXPECT_FALSE(Prefs().Has(UIModuleGiftCode::kClaimKey));
 }
 
 TEST_F(GiftCodeTest, AServerThatHangsLeavesTheGamePlayableAndTheCodeInTheField) {
