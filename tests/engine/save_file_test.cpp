@@ -315,6 +315,30 @@ TEST_F(SaveFileTest, AHeldRecordIsOnTheDiskWithRoomInTheLogForTheNextCommitOrTak
   EXPECT_GT(refused, 0);
 }
 
+/// The pages of the commits in the log since it last started again: those frames that carry its header's
+/// salt.
+int FramesInLog(const fs::path& log) {
+  constexpr size_t kHeader = 32, kFrameHeader = 24, kPage = 4096, kSalt = 16, kFrameSalt = 8, kSaltSize = 8;
+  const std::string bytes = ReadTextFile(log);
+  if (bytes.size() < kHeader) return 0;
+  const std::string salt = bytes.substr(kSalt, kSaltSize);
+  int frames = 0;
+  for (size_t at = kHeader; at + kFrameHeader + kPage <= bytes.size(); at += kFrameHeader + kPage, ++frames) {
+    if (bytes.compare(at + kFrameSalt, kSaltSize, salt) != 0) break;
+  }
+  return frames;
+}
+
+TEST_F(SaveFileTest, DeletingALargeRecordWritesFewPages) {
+  SaveFile& save = SaveFile::Provide(file);
+  ASSERT_TRUE(save.Hold("large", std::string(256 * 1024, ' ')));
+  // The held record's commit and the checkpoint after it let the log start again with the next commit.
+  save.Delete("large");
+  Step();
+  // Its pages go to the list of free pages as they are, rather than zeroed and written again.
+  EXPECT_LT(FramesInLog(log_), 8);
+}
+
 TEST_F(SaveFileTest, ChangesThatCannotBeSavedByTheEndAreReported) {
   FailingDisk disk;
   {

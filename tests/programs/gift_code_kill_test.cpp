@@ -168,6 +168,27 @@ TEST_F(GiftCodeKillTest, AKillWhileTheReplyIsOnItsWayIsToldAtTheNextStart) {
   EXPECT_TRUE(Told());
 }
 
+TEST_F(GiftCodeKillTest, TheClaimReachesTheDiskAndTheLogIsCopiedInBeforeTheCodeLeaves) {
+  const fs::path trace = scripts.Path() / "trace";
+  Reset();
+  ASSERT_EQ(Play(kClaim, "strace -f -qq -y -e trace=fdatasync,fsync,connect -o " + trace.string()).exitCode,
+            0);
+  std::vector<std::string> syncs;
+  std::istringstream in(ReadTextFile(trace));
+  bool connected = false;
+  for (std::string line; std::getline(in, line) && !connected;) {
+    connected = line.find(fmt::format("htons({})", server_.Port())) != std::string::npos;
+    if (line.find("sync(") != std::string::npos && line.find("/save.db") != std::string::npos) {
+      syncs.push_back(line.substr(line.find("/save.db")));
+    }
+  }
+  ASSERT_TRUE(connected);
+  ASSERT_GE(syncs.size(), 2u);
+  // The commit of the claim's record, and the end of the checkpoint after it.
+  EXPECT_EQ(syncs[syncs.size() - 2].substr(0, 13), "/save.db-wal>");
+  EXPECT_EQ(syncs.back().substr(0, 9), "/save.db>");
+}
+
 /// The calls of `call` that the game makes on its save, in order, with their count among all such calls.
 std::vector<int> SaveCalls(const std::string& trace, const std::string& call) {
   std::vector<int> calls;

@@ -1,8 +1,10 @@
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <mutex>
-#include <thread>
+#include <optional>
 #include <semaphore>
+#include <thread>
 
 #include <fmt/ranges.h>
 #include <sys/resource.h>
@@ -10,6 +12,7 @@
 #include "engine/assets/scenes.h"
 #include "engine/ui/text_input.h"
 #include "game/bootstrap/game_settings.h"
+#include "playtest/temporary_folder.h"
 #include "scenarios/daily/menu_test.h"
 #include "screens/giftcode/gift_code_client.h"
 #include "screens/giftcode/gift_code_panel.h"
@@ -53,6 +56,50 @@ class GiftCodeTest : public MenuTest {
   void Release() { released_.release(); }
 
   TextInput& Field() const { return Find("input_field").Require<TextInput>(); }
+
+  /// Claims a code where room is short, and answers whether it was sent. Refused, the player is told why and
+  /// the code stays in the field; sent, it is credited and kept through a quit, after which `free` gives the
+  /// room back, and the save is copied as a kill right after the claim leaves it, for `CheckKills`.
+  bool ClaimWhereRoomIsShort(Holdings& owned, const std::function<void()>& free) {
+    const size_t sent = Forms().size();
+    Claim("ROOM");
+    const auto refused = [&] { return Shows("The disk is nearly full") || Shows("Can't save:"); };
+    Until(5, "a reward or a refusal", [&] { return Forms().size() > sent || refused(); });
+    if (Forms().size() == sent) {
+      Wait(1.1f);
+      EXPECT_EQ(Owned(), owned);
+      EXPECT_EQ(Field().GetText(), "ROOM");
+      Release();
+      free();
+      return false;
+    }
+    owned = Plus(owned, {&kCoins, 1});
+    DismissRewards({&kCoins, 1});
+    // A kill loses nothing of what the game has written.
+    const std::filesystem::path copy = kills_.Path() / fmt::format("{}.db", killed_.size());
+    for (const std::string ending : {"", "-wal"}) {
+      const std::string file = options.saveFile.string() + ending;
+      if (std::filesystem::exists(file)) std::filesystem::copy_file(file, copy.string() + ending);
+    }
+    killed_.emplace_back(copy, owned);
+    Quit();
+    free();
+    Start();
+    EXPECT_EQ(Owned(), owned);
+    Tap("free_gift");
+    return true;
+  }
+
+  /// Starts on each save that `ClaimWhereRoomIsShort` copied, with room, and finds the reward there.
+  void CheckKills() {
+    for (const auto& [copy, owned] : std::exchange(killed_, {})) {
+      SCOPED_TRACE(copy.filename().string());
+      options.saveFile = copy;
+      Restart();
+      EXPECT_EQ(Owned(), owned);
+      EXPECT_FALSE(Prefs().Has(UIModuleGiftCode::kClaimKey));
+    }
+  }
   void Send(std::string code) {
     Field().SetText("");
     Click("input_field");
@@ -73,6 +120,8 @@ class GiftCodeTest : public MenuTest {
     response.set_content(body_, "application/json");
   }
 
+  TemporaryFolder kills_;
+  std::vector<std::pair<std::filesystem::path, Holdings>> killed_;
   std::counting_semaphore<> released_{0};
   std::mutex mutex_;
   int status_ = 200;
@@ -190,6 +239,29 @@ TEST_F(GiftCodeTest, AQuitWaitsForTheReplyOnItsWayAndCreditsIt) {
   EXPECT_FALSE(Prefs().Has(UIModuleGiftCode::kClaimKey));
 }
 
+TEST_F(GiftCodeTest, AClaimThatTheGameEndedBeforeItsReplyIsToldAtTheNextStartUntilClosed) {
+  // As the last release left it: one code, with room for its reward after it.
+  std::string padded = "OLDCODE";
+  padded.resize(256 * 1024, ' ');
+  const std::pair<std::string, std::string> records[] = {
+      {ToJson(padded), "OLDCODE"}, {ToJson(std::vector<std::string>{"ONE", "TWO"}), "ONE, TWO"}};
+  for (const auto& [record, named] : records) {
+    SCOPED_TRACE(named);
+    Quit();
+    seededPreferences[std::string(UIModuleGiftCode::kClaimKey)] = record;
+    Start();
+    Until(5, fmt::format("the gift-code server answered for {}.", named));
+    Restart();
+    Until(5, fmt::format("answered for {}.", named));
+    Tap("yes_btn");
+    EXPECT_FALSE(Prefs().Has(UIModuleGiftCode::kClaimKey));
+    Restart();
+    Wait(2);
+    EXPECT_FALSE(Shows("answered for"));
+  }
+  EXPECT_TRUE(Forms().empty());
+}
+
 TEST_F(GiftCodeTest, AServerThatHangsLeavesTheGamePlayableAndTheCodeInTheField) {
   Send("SLOW");
   Tap("close_btn");
@@ -228,42 +300,13 @@ size_t RoomStep() {
 
 TEST_P(GiftCodeOnANearlyFullDisk, ACodeIsSentOnlyWhereItsRewardIsCreditedAndKeptThroughAQuitAndAKill) {
   constexpr size_t kMostRoom = 1024;
-  const std::filesystem::path save = options.saveFile;
-  TemporaryFolder kills;
-  // What a kill right after the claim leaves, and what the player owned then.
-  std::vector<std::pair<std::filesystem::path, Holdings>> killed;
   Holdings owned = Owned();
   std::vector<size_t> sentAt, refusedAt;
   for (size_t kilobytes = 0; kilobytes <= kMostRoom; kilobytes += RoomStep()) {
     SCOPED_TRACE(fmt::format("{} KiB left", kilobytes));
     disk.Fill(kilobytes);
-    const size_t sent = Forms().size();
-    Claim("ROOM");
-    const auto refusal = [&] { return Shows("The disk is nearly full") || Shows("Can't save:"); };
-    Until(5, "a reward or a refusal", [&] { return Forms().size() > sent || refusal(); });
-    if (Forms().size() > sent) {
-      sentAt.push_back(kilobytes);
-      owned = Plus(owned, {&kCoins, 1});
-      DismissRewards({&kCoins, 1});
-      // Nothing of a kill reaches what the disk holds: it keeps what the game has written.
-      const std::filesystem::path copy = kills.Path() / fmt::format("{}.db", kilobytes);
-      for (const std::string ending : {"", "-wal"}) {
-        if (std::filesystem::exists(save.string() + ending)) {
-          std::filesystem::copy_file(save.string() + ending, copy.string() + ending);
-        }
-      }
-      killed.emplace_back(copy, owned);
-      // A quit on the disk that is still full, and a start on it.
-      Restart();
-      EXPECT_EQ(Owned(), owned);
-      Tap("free_gift");
-    } else {
-      refusedAt.push_back(kilobytes);
-      Wait(1.1f);
-      EXPECT_EQ(Owned(), owned);
-      EXPECT_EQ(Field().GetText(), "ROOM");
-      Release();
-    }
+    // The quit and the start after it are on the disk that is still full.
+    (ClaimWhereRoomIsShort(owned, [] {}) ? sentAt : refusedAt).push_back(kilobytes);
     log.Take(LogLevel::Error);
     disk.Free();
     Wait(0.5f);
@@ -273,42 +316,24 @@ TEST_P(GiftCodeOnANearlyFullDisk, ACodeIsSentOnlyWhereItsRewardIsCreditedAndKept
   ASSERT_FALSE(sentAt.empty());
   // An honest player, whose game saves, claims with a few hundred kilobytes left.
   EXPECT_LE(sentAt.front(), 256u);
-
-  for (const auto& [copy, then] : killed) {
-    SCOPED_TRACE(copy.filename().string());
-    options.saveFile = copy;
-    Restart();
-    EXPECT_EQ(Owned(), then);
-    EXPECT_FALSE(Prefs().Has(UIModuleGiftCode::kClaimKey));
-  }
+  CheckKills();
 }
 
 INSTANTIATE_TEST_SUITE_P(, GiftCodeOnANearlyFullDisk, testing::Values("tmpfs", "ext4"));
 
-TEST_F(GiftCodeTest, UnderALimitOfFileSizeACodeIsSentOnlyWhereItsRewardIsSaved) {
+TEST_F(GiftCodeTest, UnderALimitOfFileSizeACodeIsSentOnlyWhereItsRewardIsCreditedAndKept) {
   const std::string wal = options.saveFile.string() + "-wal";
+  const auto size = [](const std::string& file) {
+    return std::filesystem::exists(file) ? std::filesystem::file_size(file) : 0;
+  };
   Holdings owned = Owned();
   size_t sent = 0, refused = 0;
-  for (const uintmax_t room : {4096, 8192, 12288, 16384, 65536, 131072, 524288}) {
+  constexpr uintmax_t kStep = 8 * 1024, kMostRoom = 160 * 1024;
+  for (uintmax_t room = 0; room <= kMostRoom; room += kStep) {
     SCOPED_TRACE(fmt::format("{} bytes below the limit", room));
-    {
-      const FileSizeLimit limit(std::max(std::filesystem::file_size(options.saveFile),
-                                         std::filesystem::exists(wal) ? std::filesystem::file_size(wal) : 0) +
-                                room);
-      Claim("LIMIT");
-      Wait(2);
-      if (Forms().size() > sent) {
-        ++sent;
-        DismissRewards({&kCoins, 1});
-        owned = Plus(owned, {&kCoins, 1});
-        EXPECT_EQ(Prefs().Problem(), SaveProblem::None)
-            << "the reward of a spent code did not reach the disk";
-      } else {
-        ++refused;
-        EXPECT_EQ(Owned(), owned);
-        EXPECT_EQ(Field().GetText(), "LIMIT");
-      }
-    }
+    std::optional<FileSizeLimit> limit(std::in_place,
+                                       std::max(size(options.saveFile.string()), size(wal)) + room);
+    ++(ClaimWhereRoomIsShort(owned, [&] { limit.reset(); }) ? sent : refused);
     log.Take(LogLevel::Error);
     Wait(1.1f);
   }
@@ -316,6 +341,7 @@ TEST_F(GiftCodeTest, UnderALimitOfFileSizeACodeIsSentOnlyWhereItsRewardIsSaved) 
   EXPECT_GT(sent, 0u);
   Restart();
   EXPECT_EQ(Owned(), owned);
+  CheckKills();
 }
 
 /// A file system that reports no size at all, as a tmpfs of size 0, which has no limit, or a ramfs.
