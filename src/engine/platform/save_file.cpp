@@ -542,7 +542,6 @@ void SaveFile::MakingRoom(const std::function<void()>& write) {
 
 bool SaveFile::CommitWithRoom() {
   if (!Write(/*probe=*/changed_.empty(), kSynced)) return false;
-  checkpointDue_ = false;
   // After the checkpoint the next commit is written from the log's start, over room that the disk has given
   // to the log already.
   if (!Checkpoint()) return false;

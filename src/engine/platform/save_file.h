@@ -30,15 +30,16 @@ class SaveFile final : public Preferences, public Tracked {
   ~SaveFile() override;
 
   /// Opens `file` as the run's `Preferences`, committed at the end of each step and checkpointed on pause,
-  /// scene change and quit.
+  /// scene change and quit, and whenever its log has grown to a bound that a small disk holds.
   static SaveFile& Provide(const std::filesystem::path& file);
 
   /// Lets a write beyond the process's limit of file size fail, to be reported and tried again, rather than
   /// end the process. Called once by each program that saves.
   static void LetWritesFailAtTheSizeLimit();
 
-  /// Writes all changes as one transaction. After a failure, which is logged and kept as `Problem()`, they
-  /// wait for the next call.
+  /// Writes all changes as one transaction. One that fails for room copies the log into the file and tries
+  /// once more, in the room that the log already has. After a failure, which is logged and kept as
+  /// `Problem()`, they wait for the next call.
   bool Commit();
 
   SaveProblem ProblemNow() override;

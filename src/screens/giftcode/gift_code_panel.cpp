@@ -65,7 +65,7 @@ std::vector<std::string> UIModuleGiftCode::ClaimsInFlight() {
   }
 }
 
-void UIModuleGiftCode::Answered(std::string_view code) {
+void UIModuleGiftCode::Settle(std::string_view code) {
   std::vector<std::string> claims = ClaimsInFlight();
   if (const auto claim = std::ranges::find(claims, code); claim != claims.end()) claims.erase(claim);
   if (claims.empty()) {
@@ -90,7 +90,7 @@ bool UIModuleGiftCode::CheckGiftCode(std::string_view giftCode) {
 void UIModuleGiftCode::OnClaimGiftCode(const HttpResponse* response, Handle<TextInput> input,
                                        std::string_view code) {
   // In the commit of this step, with what the reply brings.
-  Answered(code);
+  Settle(code);
   if (!response) {
     ShowShortNotification("Server not response");
     return;

@@ -26,11 +26,11 @@ class UIModuleGiftCode : public APanelController<> {
   /// The record of the codes that were sent and whose replies have not been taken in, in the order sent.
   static constexpr std::string_view kClaimKey = "GIFT_CODE_CLAIM";
   static std::vector<std::string> ClaimsInFlight();
+  /// Takes `code` off that record, once.
+  static void Settle(std::string_view code);
 
  private:
   void AddListeners() override;
-  /// Takes `code` off the record, once.
-  static void Answered(std::string_view code);
 
   Handle<TextInput> inputField;
   Handle<Button> onClickBtn;

@@ -22,12 +22,12 @@ void UIUnansweredClaims::OnCreate() {
 void UIUnansweredClaims::Tell() {
   const Handle<UIFrame> frame = UIFrame::Instance();
   if (codes_.empty() || !frame) return;
-  const std::string text =
-      fmt::format(fmt::runtime(R::popup::gift_code_unanswered()), fmt::join(std::exchange(codes_, {}), ", "));
-  // Either answer closes it. The record goes only then, so that a game that ends first tells again.
-  const auto forget = [] {
-    if (UIModuleGiftCode::ClaimsInFlight().empty()) return;
-    Prefs().Delete(UIModuleGiftCode::kClaimKey);
+  std::vector<std::string> told = std::exchange(codes_, {});
+  const std::string text = fmt::format(fmt::runtime(R::popup::gift_code_unanswered()), fmt::join(told, ", "));
+  // Either answer closes it. The codes go only then, so that a game that ends first tells again; a claim
+  // made meanwhile stays.
+  const auto forget = [told] {
+    for (const std::string& code : told) UIModuleGiftCode::Settle(code);
   };
   frame->ShowPanel(PanelIds::Confirm, ConfirmProperties(text, forget, forget));
 }
