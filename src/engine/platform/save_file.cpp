@@ -544,12 +544,14 @@ bool SaveFile::CommitWithRoom() {
   if (!Write(/*probe=*/changed_.empty(), kSynced)) return false;
   // After the checkpoint the next commit is written from the log's start, over room that the disk has given
   // to the log already.
-  if (!Checkpoint()) return false;
-  if (const std::string failure = ExtendLog(kHeldRoom); !failure.empty()) {
+  bool held = Checkpoint();
+  if (const std::string failure = held ? ExtendLog(kHeldRoom) : ""; !failure.empty()) {
     Log::Warning("Cannot keep {} bytes of room in the log of {}: {}", kHeldRoom, file_.string(), failure);
-    return false;
+    held = false;
   }
-  return true;
+  // Whether the disk still takes a small write tells a full disk from a nearly full one.
+  if (!held) ProblemNow();
+  return held;
 }
 
 std::string SaveFile::ExtendLog(int64_t bytes) {
