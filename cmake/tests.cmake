@@ -44,6 +44,6 @@ add_dependencies(window_tests mergehold)
 gtest_discover_tests(window_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_SUFFIX ".software"
                      PROPERTIES LABELS window TIMEOUT 900 ENVIRONMENT SDL_RENDER_DRIVER=software)
 
-add_test_folder(programs engine)
+add_test_folder(programs engine PkgConfig::HTTPLIB)
 add_dependencies(programs_tests mergehold playtest check_content)
 target_compile_definitions(programs_tests PRIVATE MERGEHOLD_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

@@ -94,6 +94,11 @@ GameRun::GameRun(const Options& options, const std::function<void()>& prepare, b
   }
 }
 
+GameRun::~GameRun() {
+  if (!plays_) return;
+  Runtime::Get<HttpClient>().FinishKeptRequests([] { Runtime::At(Phase::Network).Emit(); });
+}
+
 void GameRun::Boot() {
   if (!plays_) throw std::logic_error("a run of the content alone cannot boot");
   Instantiate(ManagersOf(scene_)).KeepAcrossScenes();

@@ -25,6 +25,12 @@ class GameRun {
   /// music starts here, on the audio device provided by then.
   void Boot();
 
+  /// Takes in the replies that something outside the game has acted on, such as a server that spent a code,
+  /// each within its request's time-out, and commits them with the rest before the run ends.
+  ~GameRun();
+  GameRun(const GameRun&) = delete;
+  GameRun& operator=(const GameRun&) = delete;
+
  private:
   GameRun(const Options& options, const std::function<void()>& prepare, bool plays);
 

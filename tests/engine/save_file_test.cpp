@@ -251,6 +251,94 @@ TEST_F(SaveFileTest, AskedBeforeAnActionItWritesToFindADiskThatFilledAndAWriteEn
   EXPECT_EQ(save.Problem(), SaveProblem::None);
 }
 
+TEST_F(SaveFileTest, OnAFullDiskAWriteThatFindsNoRoomCopiesTheLogInAndFitsInTheRoomThatItHas) {
+  SmallDisk disk(1024);
+  if (!disk.Reason().empty()) GTEST_SKIP() << disk.Reason();
+  const fs::path save = disk.Path() / "save.db";
+  // A game that was killed after many commits, with a log that SQLite alone would let grow to 4 MB.
+  RunSql(save,
+         "PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value); "
+         "PRAGMA user_version=1; INSERT INTO prefs VALUES('paid', 0); PRAGMA wal_checkpoint(TRUNCATE)");
+  std::string commits;
+  for (int paid = 1; paid <= 150; ++paid) {
+    commits += fmt::format("UPDATE prefs SET value = {0} WHERE key = 'paid'; ", paid);
+  }
+  RunSql(save, commits, /*keepLog=*/true);
+  ASSERT_GT(fs::file_size(save.string() + "-wal"), 500'000u);
+  disk.Fill();
+
+  SaveFile& game = SaveFile::Provide(save);
+  EXPECT_EQ(game.GetInt("paid"), 150);
+  for (int paid = 151; paid < 400; ++paid) {
+    game.SetInt("paid", paid);
+    Step();
+    ASSERT_EQ(game.Problem(), SaveProblem::None) << paid;
+  }
+  BeginRun();
+  EXPECT_EQ(SaveFile(save).GetInt("paid"), 399);
+}
+
+TEST_F(SaveFileTest, AHeldRecordIsOnTheDiskWithRoomInTheLogForTheNextCommitOrTakenBack) {
+  SmallDisk disk(1024);
+  if (!disk.Reason().empty()) GTEST_SKIP() << disk.Reason();
+  const fs::path save = disk.Path() / "save.db";
+  constexpr size_t kStep = 16;
+  int held = 0, refused = 0;
+  for (size_t kilobytes = 0; kilobytes <= 160; kilobytes += kStep) {
+    SCOPED_TRACE(fmt::format("{} KiB left", kilobytes));
+    BeginRun();
+    {
+      SaveFile& game = SaveFile::Provide(save);
+      game.SetString("claim", "before");
+      Step();
+      disk.Fill(kilobytes);
+      if (game.Hold("claim", "CODE")) {
+        ++held;
+        // The commit after it fits in what the log has: the disk takes no more.
+        disk.Fill();
+        Buy(game);
+        game.Delete("claim");
+        Step();
+        EXPECT_EQ(game.Problem(), SaveProblem::None);
+        EXPECT_FALSE(game.Has("claim"));
+      } else {
+        ++refused;
+        EXPECT_EQ(game.GetString("claim"), "before");
+        Step();
+      }
+    }
+    log.Take(LogLevel::Error);
+    log.Take(LogLevel::Warning);
+    disk.Free();
+  }
+  EXPECT_GT(held, 0);
+  EXPECT_GT(refused, 0);
+}
+
+/// The pages of the commits in the log since it last started again: those frames that carry its header's
+/// salt.
+int FramesInLog(const fs::path& log) {
+  constexpr size_t kHeader = 32, kFrameHeader = 24, kPage = 4096, kSalt = 16, kFrameSalt = 8, kSaltSize = 8;
+  const std::string bytes = ReadTextFile(log);
+  if (bytes.size() < kHeader) return 0;
+  const std::string salt = bytes.substr(kSalt, kSaltSize);
+  int frames = 0;
+  for (size_t at = kHeader; at + kFrameHeader + kPage <= bytes.size(); at += kFrameHeader + kPage, ++frames) {
+    if (bytes.compare(at + kFrameSalt, kSaltSize, salt) != 0) break;
+  }
+  return frames;
+}
+
+TEST_F(SaveFileTest, DeletingALargeRecordWritesFewPages) {
+  SaveFile& save = SaveFile::Provide(file);
+  ASSERT_TRUE(save.Hold("large", std::string(256 * 1024, ' ')));
+  // The held record's commit and the checkpoint after it let the log start again with the next commit.
+  save.Delete("large");
+  Step();
+  // Its pages go to the list of free pages as they are, rather than zeroed and written again.
+  EXPECT_LT(FramesInLog(log_), 8);
+}
+
 TEST_F(SaveFileTest, ChangesThatCannotBeSavedByTheEndAreReported) {
   FailingDisk disk;
   {

@@ -10,6 +10,8 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include "support/shell.h"
+
 namespace mergehold {
 namespace {
 
@@ -19,15 +21,30 @@ constexpr const char* kFiller = "filler";
 
 SmallDisk::SmallDisk(size_t kilobytes) : SmallDisk("tmpfs", fmt::format("size={}k", kilobytes)) {}
 
-SmallDisk::SmallDisk(const char* type, const std::string& options) {
+bool SmallDisk::Unshare() {
   // Private, so that neither the mount nor a test that dies with it reaches the rest of the machine.
   if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
     reason_ = fmt::format("no mount namespace of its own: {}", std::strerror(errno));
-    return;
+    return false;
   }
+  return true;
+}
+
+SmallDisk::SmallDisk(const char* type, const std::string& options) {
+  if (!Unshare()) return;
   if (mount(type, Path().c_str(), type, 0, options.c_str()) != 0) {
     reason_ = fmt::format("cannot mount a {}: {}", type, std::strerror(errno));
   }
+}
+
+SmallDisk::SmallDisk(Ext4, size_t kilobytes) {
+  if (!Unshare()) return;
+  // The shell's programs run in this thread's mount namespace. No room is kept for root, who runs the tests.
+  const std::filesystem::path image = images_.Path() / "ext4.img";
+  const ShellResult made =
+      RunShell(fmt::format("truncate -s {}k {} && mkfs.ext4 -q -F -m 0 {} && mount -o loop {} {} 2>&1",
+                           kilobytes, Quoted(image), Quoted(image), Quoted(image), Quoted(Path())));
+  if (made.exitCode != 0) reason_ = fmt::format("cannot mount an ext4 image: {}", made.output);
 }
 
 SmallDisk::~SmallDisk() {

@@ -16,6 +16,10 @@ class SmallDisk {
   /// A file system of that type, mounted with those options: a tmpfs without a size, or a ramfs, has none,
   /// and reports no room at all.
   SmallDisk(const char* type, const std::string& options);
+  /// An ext4 file system of that size, made in an image file and mounted through a loop device, as a
+  /// player's disk is: it gives room by blocks of a kilobyte and keeps a journal of its own.
+  struct Ext4 {};
+  SmallDisk(Ext4, size_t kilobytes);
   SmallDisk(const SmallDisk&) = delete;
   SmallDisk& operator=(const SmallDisk&) = delete;
   ~SmallDisk();
@@ -30,6 +34,10 @@ class SmallDisk {
   void Free();
 
  private:
+  /// Whether a mount namespace of its own is there, or why not.
+  bool Unshare();
+
+  TemporaryFolder images_;
   TemporaryFolder folder_;
   std::string reason_;
 };

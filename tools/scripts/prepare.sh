@@ -7,7 +7,7 @@ game_packages=(
   libcpp-httplib-dev libssl-dev libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig fonts-lato fonts-wqy-microhei libgl1 libegl1 libgl1-mesa-dri tzdata
 )
-check_packages=(clang-format xvfb xdotool strace)
+check_packages=(clang-format xvfb xdotool strace e2fsprogs)
 
 # install_packages PACKAGE...: installs those that are missing.
 install_packages() {

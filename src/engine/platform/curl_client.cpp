@@ -117,6 +117,7 @@ class Transfer {
         owner_(owner),
         done_(std::move(done)),
         maxBytes_(request.maxReplyBytes),
+        keptAtQuit_(request.keptAtQuit),
         origin_(OriginOf(request.url)) {
     if (!easy_) throw std::bad_alloc();
     for (const auto& [name, value] : request.headers) {
@@ -154,6 +155,7 @@ class Transfer {
 
   bool IsAbandoned() const { return !owner_; }
   bool IsFinished() const { return finished_; }
+  bool IsOwed() const { return keptAtQuit_ && !finished_ && owner_; }
 
   void Finish(CURLcode result) {
     finished_ = true;
@@ -194,6 +196,7 @@ class Transfer {
   Owner owner_;
   HttpClient::Completion done_;
   size_t maxBytes_;
+  bool keptAtQuit_;
   Owned<curl_slist, curl_slist_free_all> headers_;
   Owned<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
   std::string origin_;
@@ -221,6 +224,15 @@ class CurlClient final : public HttpClient, public Tracked {
   void AwaitReplies(float seconds) override {
     if (transfers_.empty()) return;
     curl_multi_poll(multi_.get(), nullptr, 0, static_cast<int>(seconds * 1000), nullptr);
+  }
+
+  void FinishKeptRequests(const std::function<void()>& step) override {
+    // Each transfer ends by its time-out at the latest.
+    constexpr float kPollSeconds = 0.05f;
+    while (std::ranges::any_of(transfers_, &Transfer::IsOwed)) {
+      AwaitReplies(kPollSeconds);
+      step();
+    }
   }
 
  private:

@@ -23,6 +23,9 @@ struct HttpRequest {
   /// Real time, for the whole exchange.
   float timeoutSeconds = 10;
   size_t maxReplyBytes = 1 << 20;
+  /// Something outside the game acts on the request, such as a server that spends a code, so its reply is
+  /// taken in before the game ends: `FinishKeptRequests` waits for it.
+  bool keptAtQuit = false;
 };
 
 struct HttpResponse {
@@ -55,6 +58,9 @@ class HttpClient {
   virtual void Send(Owner owner, HttpRequest request, Completion done) = 0;
   /// Blocks for at most `seconds` while a request is under way. For a run that outpaces real time.
   virtual void AwaitReplies(float /*seconds*/) {}
+  /// Delivers the replies of the requests that are `keptAtQuit`, each within its time-out, and of whatever
+  /// else comes meanwhile. `step` runs the network phase, which calls the completions.
+  virtual void FinishKeptRequests(const std::function<void()>& /*step*/) {}
 };
 
 }  // namespace mergehold

@@ -1,6 +1,7 @@
 #include "engine/platform/preferences.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -45,9 +46,20 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Hold(std::string_view key, std::string value) {
-  if (ProblemNow() != SaveProblem::None) return false;
+  // The room first, so that the record's own commit is the last write, and the answer tells whether the
+  // record is on the disk: a failure after it would leave there what the caller takes for undone.
+  if (!MakeRoom()) return false;
+  std::optional<Value> before;
+  if (const auto entry = values_.find(key); entry != values_.end()) before = entry->second;
   SetString(key, std::move(value));
-  return true;
+  if (CommitNow()) return true;
+  // A commit whose sync failed may be on the disk all the same, so the old value is written again.
+  if (before) {
+    Set(key, *std::move(before));
+  } else {
+    Delete(key);
+  }
+  return false;
 }
 
 void Preferences::SetProblem(SaveProblem problem) {

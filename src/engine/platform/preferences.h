@@ -64,12 +64,12 @@ class Preferences {
   /// when it answers `None`, for whatever outside the game then relies on it. A failure becomes `Problem()`,
   /// and a success ends one.
   virtual SaveProblem ProblemNow() { return problem_; }
-  /// Sets `key` to `value` and commits it now to the disk, with the step's changes so far, before an action
-  /// that cannot be taken back. A value as large as what the action may bring holds that room for it:
-  /// deleting the key in the step that writes what came frees the room for that. False when the commit fails:
-  /// the key keeps its old value, the other changes wait for the step's commit, and `Problem()` is `None`
-  /// where smaller writes still reach the disk, which is then nearly full.
-  virtual bool Hold(std::string_view key, std::string value);
+  /// Sets `key` to `value`, a small record of an action that cannot be taken back, and commits it to the disk
+  /// now with the step's changes so far, before the action. A file then copies its log into itself and keeps
+  /// room in the log, so that the commit of what the action brings, written from the log's start, is sure to
+  /// fit. False when any of that fails: the key keeps its old value, which the step's commit writes again,
+  /// and `Problem()` is `None` where smaller writes still reach the disk, which is then nearly full.
+  bool Hold(std::string_view key, std::string value);
   /// Raised when the problem changes, also when it ends.
   Signal<SaveProblem> problemChanged;
 
@@ -94,6 +94,11 @@ class Preferences {
  protected:
   /// The key has been given another value, or deleted; `kSetAsideKey` for a change of `SetAsideParts()`.
   virtual void OnChanged(const std::string& /*key*/) {}
+  /// Commits the step's changes to the disk and makes the room of `Hold` for the commits that follow. True
+  /// when both are done.
+  virtual bool MakeRoom() { return ProblemNow() == SaveProblem::None; }
+  /// Commits the step's changes to the disk now, and nothing more: true when they are there.
+  virtual bool CommitNow() { return problem_ == SaveProblem::None; }
   void SetProblem(SaveProblem problem);
 
   /// `SetAsideParts()` as the text of its record, and back. Reading adds the parts that are not yet known,

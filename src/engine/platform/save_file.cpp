@@ -26,6 +26,27 @@ constexpr std::string_view kPrefsTable = "CREATE TABLE prefs(key TEXT PRIMARY KE
 /// `user_version` of a save. A file stamped 0 with the table is one whose first start ended in between.
 constexpr int64_t kVersion = 1;
 
+/// How the save keeps its log, set at each start. `synchronous=NORMAL` leaves a commit in the log for the
+/// system to write, which a kill never loses. The log is copied into the file once it holds this many pages
+/// after a commit, and cut back to `kLogLimit` bytes when it starts again: a small disk holds it, and it
+/// keeps the room that a held commit needs. A deleted record is not overwritten with zeros, which would
+/// write its pages again in the commit that deletes it.
+constexpr int kCheckpointPages = 32;
+constexpr int64_t kLogLimit = 192 * 1024;
+const std::string kLogSettings = fmt::format(
+    "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA secure_delete=OFF; "
+    "PRAGMA wal_autocheckpoint={}; PRAGMA journal_size_limit={}",
+    kCheckpointPages, kLogLimit);
+/// The room in the log that `Hold` keeps for the commit of what the action brings. A reward of a hundred
+/// items and heroes, with the rest of its step, commits in a handful of pages; this is several times that.
+constexpr int64_t kHeldRoom = 64 * 1024;
+static_assert(kHeldRoom <= kLogLimit, "the log would be cut back below the room that it holds");
+
+/// Whether a failed write may fit once the log starts again from its beginning.
+bool IsForRoom(SaveProblem problem) {
+  return problem == SaveProblem::DiskFull || problem == SaveProblem::FileTooLarge;
+}
+
 /// The `errno` of the last failed call on the file or its log. SQLite passes it on for few failures only.
 int LastSystemError(sqlite3* database) {
   // The log first, since a commit writes there. The connection's own errno comes last: SQLite never clears
@@ -387,12 +408,14 @@ void SaveFile::Open() {
   }
 
   sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  Execute(database, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+  Execute(database, kLogSettings);
   // Setting the version is a write even where it is set already, so that a read-only file is found out now
   // rather than at the first purchase.
-  Execute(database, contents == Contents::Nothing
-                        ? fmt::format("BEGIN; {}; PRAGMA user_version={}; COMMIT", kPrefsTable, kVersion)
-                        : fmt::format("PRAGMA user_version={}", kVersion));
+  MakingRoom([&] {
+    Execute(database, contents == Contents::Nothing
+                          ? fmt::format("BEGIN; {}; PRAGMA user_version={}; COMMIT", kPrefsTable, kVersion)
+                          : fmt::format("PRAGMA user_version={}", kVersion));
+  });
 }
 
 void SaveFile::LeaveUntouched() {
@@ -481,11 +504,11 @@ SaveProblem SaveFile::ProblemNow() {
 bool SaveFile::Write(bool probe, bool synced) {
   try {
     const SyncedCommits sync(database_.get(), synced);
-    if (!changed_.empty()) WriteChanges();
-    if (probe) WriteNothing();
+    MakingRoom([&] {
+      if (!changed_.empty()) WriteChanges();
+      if (probe) WriteNothing();
+    });
   } catch (const SqliteError& error) {
-    // SQLite has rolled some failures back by itself, and then refuses this.
-    sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     if (Problem() == SaveProblem::None) {
       Log::Error("Cannot save to {}: {}. Trying again.", file_.string(), PlainReason(error, file_));
     }
@@ -497,36 +520,61 @@ bool SaveFile::Write(bool probe, bool synced) {
   return true;
 }
 
-bool SaveFile::Hold(std::string_view key, std::string value) {
-  const std::string owned(key);
-  std::optional<Value> before;
-  if (const auto entry = values_.find(owned); entry != values_.end()) before = entry->second;
-  const bool changedBefore = changed_.contains(owned);
-  const size_t size = value.size();
-  values_.insert_or_assign(owned, Value(std::move(value)));
-  changed_.insert(owned);
-  try {
-    const SyncedCommits sync(database_.get(), kSynced);
-    WriteChanges();
-  } catch (const SqliteError& error) {
-    sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-    Log::Warning("Cannot hold {} bytes under {} in {}: {}", size, owned, file_.string(),
-                 PlainReason(error, file_));
-    if (before) {
-      values_.insert_or_assign(owned, *std::move(before));
-    } else {
-      values_.erase(owned);
+void SaveFile::MakingRoom(const std::function<void()>& write) {
+  const auto attempt = [&] {
+    try {
+      write();
+    } catch (const SqliteError&) {
+      // SQLite has rolled some failures back by itself, and then refuses this.
+      sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
     }
-    if (!changedBefore) changed_.erase(owned);
-    // Whether the disk takes smaller writes, which tells a full disk from a nearly full one.
-    ProblemNow();
-    return false;
+  };
+  try {
+    attempt();
+  } catch (const SqliteError& error) {
+    // The log grows for as long as nothing copies it into the file; a write that fails for room is where
+    // that ends.
+    if (!IsForRoom(ProblemOf(error)) || !Checkpoint()) throw;
+    attempt();
   }
-  Saved();
-  // After a checkpoint the log is written from its start again, where this commit has found room.
-  checkpointDue_ = false;
-  Checkpoint();
-  return true;
+}
+
+bool SaveFile::MakeRoom() {
+  if (!Write(/*probe=*/changed_.empty(), kSynced)) return false;
+  // After the checkpoint the next commit is written from the log's start, over room that the disk has given
+  // to the log already.
+  bool held = Checkpoint();
+  if (const std::string failure = held ? ExtendLog(kHeldRoom) : ""; !failure.empty()) {
+    Log::Warning("Cannot keep {} bytes of room in the log of {}: {}", kHeldRoom, file_.string(), failure);
+    held = false;
+  }
+  // Whether the disk still takes a small write tells a full disk from a nearly full one.
+  if (!held) ProblemNow();
+  return held;
+}
+
+std::string SaveFile::ExtendLog(int64_t bytes) {
+  sqlite3_file* log = nullptr;
+  if (sqlite3_file_control(database_.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK ||
+      !log || !log->pMethods) {
+    return "the log is not open";
+  }
+  sqlite3_int64 size = 0;
+  if (log->pMethods->xFileSize(log, &size) != SQLITE_OK) return "its size cannot be read";
+  // Bytes past the last commit are never taken for frames, since each frame carries the salt of the log's
+  // header. The log is written in place from its start after a checkpoint, over blocks that a file system
+  // such as tmpfs or ext4 gives for good when they are first written.
+  static constexpr int kChunk = 64 * 1024;
+  static const std::vector<char> kZeros(kChunk, 0);
+  for (; size < bytes; size += kChunk) {
+    const int length = static_cast<int>(std::min<sqlite3_int64>(kChunk, bytes - size));
+    if (log->pMethods->xWrite(log, kZeros.data(), length, size) != SQLITE_OK) {
+      const int error = LastSystemError(database_.get());
+      return error == 0 ? "a write failed" : std::strerror(error);
+    }
+  }
+  return {};
 }
 
 void SaveFile::Saved() {
@@ -545,13 +593,29 @@ void SaveFile::WriteNothing() {
   Execute(database_.get(), fmt::format("PRAGMA user_version={}", kVersion));
 }
 
-void SaveFile::Checkpoint() {
+bool SaveFile::Checkpoint() {
   try {
-    Execute(database_.get(), "PRAGMA wal_checkpoint");
+    // Its row tells whether a reader kept it from finishing, how many pages the log holds and how many of
+    // them reached the file: only all of them let the log start again.
+    Statement checkpoint(database_.get(), "PRAGMA wal_checkpoint(RESTART)");
+    checkpoint.NextRow();
+    const bool busy = checkpoint.Integer(0) != 0;
+    const int64_t pages = checkpoint.Integer(1), copied = checkpoint.Integer(2);
+    if (!busy && pages == copied) {
+      checkpointFailed_ = false;
+      return true;
+    }
+    if (!std::exchange(checkpointFailed_, true)) {
+      Log::Warning("Cannot copy the log into {}: {} of its {} pages were copied{}", file_.string(), copied,
+                   pages, busy ? ", and the file is in use" : "");
+    }
   } catch (const SqliteError& error) {
     // Nothing is lost: the commits stay in the log, which the next checkpoint or start copies in.
-    Log::Warning("Cannot copy the log into {}: {}", file_.string(), PlainReason(error, file_));
+    if (!std::exchange(checkpointFailed_, true)) {
+      Log::Warning("Cannot copy the log into {}: {}", file_.string(), PlainReason(error, file_));
+    }
   }
+  return false;
 }
 
 void SaveFile::WriteChanges() {

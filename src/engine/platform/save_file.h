@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -29,21 +30,19 @@ class SaveFile final : public Preferences, public Tracked {
   ~SaveFile() override;
 
   /// Opens `file` as the run's `Preferences`, committed at the end of each step and checkpointed on pause,
-  /// scene change and quit.
+  /// scene change and quit, and whenever its log has grown to a bound that a small disk holds.
   static SaveFile& Provide(const std::filesystem::path& file);
 
   /// Lets a write beyond the process's limit of file size fail, to be reported and tried again, rather than
   /// end the process. Called once by each program that saves.
   static void LetWritesFailAtTheSizeLimit();
 
-  /// Writes all changes as one transaction. After a failure, which is logged and kept as `Problem()`, they
-  /// wait for the next call.
+  /// Writes all changes as one transaction. One that fails for room copies the log into the file and tries
+  /// once more, in the room that the log already has. After a failure, which is logged and kept as
+  /// `Problem()`, they wait for the next call.
   bool Commit();
 
   SaveProblem ProblemNow() override;
-  /// After a commit that held the value, the log is copied into the file, so that the next commits find the
-  /// room that the value took in the log.
-  bool Hold(std::string_view key, std::string value) override;
 
  private:
   struct Closer {
@@ -51,6 +50,9 @@ class SaveFile final : public Preferences, public Tracked {
   };
 
   void OnChanged(const std::string& key) override { changed_.insert(key); }
+  /// A synced commit, a checkpoint that lets the log start again, and a log that is long enough.
+  bool MakeRoom() override;
+  bool CommitNow() override { return Write(/*probe=*/false, kSynced); }
   /// Reads everything and checks it before the first write.
   void Open();
   /// Closes the file without writing into it.
@@ -77,7 +79,13 @@ class SaveFile final : public Preferences, public Tracked {
   void WriteChanges();
   /// A write that changes nothing, to learn whether the disk takes one. Throws as a commit would.
   void WriteNothing();
-  void Checkpoint();
+  /// Runs `write`, and once more after a checkpoint when it fails for room. Throws as a commit would.
+  void MakingRoom(const std::function<void()>& write);
+  /// Copies the log into the file, after which the next commit is written from the log's start. True when
+  /// every page of the log reached the file.
+  bool Checkpoint();
+  /// Makes the log at least `bytes` long, each of its bytes written. What failed, or empty.
+  std::string ExtendLog(int64_t bytes);
 
   /// Where the save really is, its links followed, since SQLite keeps its log beside that.
   std::filesystem::path file_;
@@ -85,6 +93,8 @@ class SaveFile final : public Preferences, public Tracked {
   std::set<std::string> changed_;
   bool logFound_ = false;  ///< Whether SQLite's log was beside the file when it was opened.
   bool checkpointDue_ = false;
+  /// Whether the last checkpoint failed, and was logged.
+  bool checkpointFailed_ = false;
   /// Whether the note of a set-aside goes with the next commit, which holds what the player is to be told.
   bool noteDone_ = false;
 };

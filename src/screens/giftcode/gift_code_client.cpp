@@ -44,7 +44,8 @@ void CreatePOST(std::string url, Callback callback, std::string_view giftCode) {
                                                  {"login_provider", "0"},
                                                  {"user_id", fmt::format("id: {}", counter)},
                                                  {"code", std::string(Trimmed(giftCode))}},
-                      .maxReplyBytes = kMaxReplyBytes};
+                      .maxReplyBytes = kMaxReplyBytes,
+                      .keptAtQuit = true};
   Runtime::Get<HttpClient>().Send(UtilityManager::instance(), std::move(request),
                                   [callback = std::move(callback)](const HttpResponse& response) {
                                     callback(response.IsNetworkError() ? nullptr : &response);

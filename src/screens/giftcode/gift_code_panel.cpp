@@ -11,12 +11,6 @@
 namespace mergehold::inline GiftCode {
 namespace {
 
-/// The claim on its way to the server, until its reply is taken in. The server spends the code as it answers.
-constexpr std::string_view kClaimKey = "GIFT_CODE_CLAIM";
-/// What the claim's record holds in the save for the reward: a reply of up to 64 KiB, whose hundred items
-/// and heroes are each a record with the index pages it reaches, and the commits of the steps in between.
-constexpr size_t kRoomForAReward = 256 * 1024;
-
 size_t Utf16Length(std::string_view utf8) {
   size_t units = 0;
   for (const unsigned char byte : utf8) {
@@ -42,15 +36,43 @@ void UIModuleGiftCode::AddListeners() {
 }
 
 void UIModuleGiftCode::OnClickBtn() {
-  const std::string& code = inputField->GetText();
+  const std::string code = inputField->GetText();
   if (!CheckGiftCode(code)) return;
-  // The server spends the code as it answers, so what it grants must be able to reach the save. The claim's
-  // record holds that room until the reply is credited in its place.
-  std::string room = code;
-  room.resize(std::max(room.size(), kRoomForAReward), ' ');
-  if (!SaveHolds(kClaimKey, ToJson(room))) return;
-  GiftCodeHttpClient::ClaimGiftCode(
-      code, [input = inputField](const HttpResponse* response) { OnClaimGiftCode(response, input); });
+  // The server spends the code as it answers, so the code is on the disk first, with room for what it
+  // brings: a start after a kill tells of it.
+  std::vector<std::string> claims = ClaimsInFlight();
+  claims.push_back(code);
+  if (!SaveHolds(kClaimKey, ToJson(claims))) return;
+  GiftCodeHttpClient::ClaimGiftCode(code, [code, input = inputField](const HttpResponse* response) {
+    OnClaimGiftCode(response, input, code);
+  });
+}
+
+std::vector<std::string> UIModuleGiftCode::ClaimsInFlight() {
+  if (!Prefs().Has(kClaimKey)) return {};
+  try {
+    const Document record = Document::Parse(std::string(kClaimKey), Prefs().GetString(kClaimKey));
+    // The last release kept one claim as a text, with blanks after the code.
+    if (record.Root().IsString()) {
+      std::string code = record.Root().String();
+      code.erase(code.find_last_not_of(' ') + 1);
+      return {code};
+    }
+    return ReadAs<std::vector<std::string>>(record.Root());
+  } catch (const DataError& error) {
+    Log::Warning("The gift codes on their way cannot be read: {}", error.what());
+    return {};
+  }
+}
+
+void UIModuleGiftCode::Settle(std::string_view code) {
+  std::vector<std::string> claims = ClaimsInFlight();
+  if (const auto claim = std::ranges::find(claims, code); claim != claims.end()) claims.erase(claim);
+  if (claims.empty()) {
+    Prefs().Delete(kClaimKey);
+  } else {
+    Prefs().SetString(kClaimKey, ToJson(claims));
+  }
 }
 
 bool UIModuleGiftCode::CheckGiftCode(std::string_view giftCode) {
@@ -65,8 +87,10 @@ bool UIModuleGiftCode::CheckGiftCode(std::string_view giftCode) {
   return true;
 }
 
-void UIModuleGiftCode::OnClaimGiftCode(const HttpResponse* response, Handle<TextInput> input) {
-  Prefs().Delete(kClaimKey);
+void UIModuleGiftCode::OnClaimGiftCode(const HttpResponse* response, Handle<TextInput> input,
+                                       std::string_view code) {
+  // In the commit of this step, with what the reply brings.
+  Settle(code);
   if (!response) {
     ShowShortNotification("Server not response");
     return;

@@ -20,8 +20,14 @@ class UIModuleGiftCode : public APanelController<> {
   void OnClickBtn();
   /// Whether the code is worth sending. When it is not, the player is told why.
   static bool CheckGiftCode(std::string_view giftCode);
-  /// Credits and shows what the server granted. Static, because the panel may be gone by then.
-  static void OnClaimGiftCode(const HttpResponse* response, Handle<TextInput> input);
+  /// Credits and shows what the server granted for `code`. Static, because the panel may be gone by then.
+  static void OnClaimGiftCode(const HttpResponse* response, Handle<TextInput> input, std::string_view code);
+
+  /// The record of the codes that were sent and whose replies have not been taken in, in the order sent.
+  static constexpr std::string_view kClaimKey = "GIFT_CODE_CLAIM";
+  static std::vector<std::string> ClaimsInFlight();
+  /// Takes `code` off that record, once.
+  static void Settle(std::string_view code);
 
  private:
   void AddListeners() override;

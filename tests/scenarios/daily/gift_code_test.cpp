@@ -1,13 +1,21 @@
+#include <cstdlib>
+#include <functional>
+#include <iostream>
 #include <mutex>
+#include <optional>
 #include <semaphore>
+#include <thread>
 
+#include <fmt/ranges.h>
 #include <sys/resource.h>
 
 #include "engine/assets/scenes.h"
 #include "engine/ui/text_input.h"
 #include "game/bootstrap/game_settings.h"
+#include "playtest/temporary_folder.h"
 #include "scenarios/daily/menu_test.h"
 #include "screens/giftcode/gift_code_client.h"
+#include "screens/giftcode/gift_code_panel.h"
 #include "support/file_size_limit.h"
 #include "support/loopback_server.h"
 #include "support/small_disk.h"
@@ -48,6 +56,50 @@ class GiftCodeTest : public MenuTest {
   void Release() { released_.release(); }
 
   TextInput& Field() const { return Find("input_field").Require<TextInput>(); }
+
+  /// Claims a code where room is short, and answers whether it was sent. Refused, the player is told why and
+  /// the code stays in the field; sent, it is credited and kept through a quit, after which `free` gives the
+  /// room back, and the save is copied as a kill right after the claim leaves it, for `CheckKills`.
+  bool ClaimWhereRoomIsShort(Holdings& owned, const std::function<void()>& free) {
+    const size_t sent = Forms().size();
+    Claim("ROOM");
+    const auto refused = [&] { return Shows("The disk is nearly full") || Shows("Can't save:"); };
+    Until(5, "a reward or a refusal", [&] { return Forms().size() > sent || refused(); });
+    if (Forms().size() == sent) {
+      Wait(1.1f);
+      EXPECT_EQ(Owned(), owned);
+      EXPECT_EQ(Field().GetText(), "ROOM");
+      Release();
+      free();
+      return false;
+    }
+    owned = Plus(owned, {&kCoins, 1});
+    DismissRewards({&kCoins, 1});
+    // A kill loses nothing of what the game has written.
+    const std::filesystem::path copy = kills_.Path() / fmt::format("{}.db", killed_.size());
+    for (const std::string ending : {"", "-wal"}) {
+      const std::string file = options.saveFile.string() + ending;
+      if (std::filesystem::exists(file)) std::filesystem::copy_file(file, copy.string() + ending);
+    }
+    killed_.emplace_back(copy, owned);
+    Quit();
+    free();
+    Start();
+    EXPECT_EQ(Owned(), owned);
+    Tap("free_gift");
+    return true;
+  }
+
+  /// Starts on each save that `ClaimWhereRoomIsShort` copied, with room, and finds the reward there.
+  void CheckKills() {
+    for (const auto& [copy, owned] : std::exchange(killed_, {})) {
+      SCOPED_TRACE(copy.filename().string());
+      options.saveFile = copy;
+      Restart();
+      EXPECT_EQ(Owned(), owned);
+      EXPECT_FALSE(Prefs().Has(UIModuleGiftCode::kClaimKey));
+    }
+  }
   void Send(std::string code) {
     Field().SetText("");
     Click("input_field");
@@ -68,6 +120,8 @@ class GiftCodeTest : public MenuTest {
     response.set_content(body_, "application/json");
   }
 
+  TemporaryFolder kills_;
+  std::vector<std::pair<std::filesystem::path, Holdings>> killed_;
   std::counting_semaphore<> released_{0};
   std::mutex mutex_;
   int status_ = 200;
@@ -171,6 +225,43 @@ TEST_F(GiftCodeTest, AReplyIsCreditedOnceWhenThePanelAndItsSceneAreGone) {
   EXPECT_EQ(Owned(), paid);
 }
 
+TEST_F(GiftCodeTest, AQuitWaitsForTheReplyOnItsWayAndCreditsIt) {
+  const Holdings paid = Plus(Owned(), {&kCoins, 1});
+  Send("LATE");
+  Wait(0.5f);
+  const std::jthread late([this] {
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    Release();
+  });
+  Restart();
+  EXPECT_EQ(Forms().size(), 1u);
+  EXPECT_EQ(Owned(), paid);
+  EXPECT_FALSE(Prefs().Has(UIModuleGiftCode::kClaimKey));
+}
+
+TEST_F(GiftCodeTest, AClaimThatTheGameEndedBeforeItsReplyIsToldAtTheNextStartUntilClosed) {
+  // As the last release left it: one code, with room for its reward after it.
+  std::string padded = "OLDCODE";
+  padded.resize(256 * 1024, ' ');
+  const std::pair<std::string, std::string> records[] = {
+      {ToJson(padded), "OLDCODE"}, {ToJson(std::vector<std::string>{"ONE", "TWO"}), "ONE, TWO"}};
+  for (const auto& [record, named] : records) {
+    SCOPED_TRACE(named);
+    Quit();
+    seededPreferences[std::string(UIModuleGiftCode::kClaimKey)] = record;
+    Start();
+    Until(5, fmt::format("the gift-code server answered for {}.", named));
+    Restart();
+    Until(5, fmt::format("answered for {}.", named));
+    Tap("yes_btn");
+    EXPECT_FALSE(Prefs().Has(UIModuleGiftCode::kClaimKey));
+    Restart();
+    Wait(2);
+    EXPECT_FALSE(Shows("answered for"));
+  }
+  EXPECT_TRUE(Forms().empty());
+}
+
 TEST_F(GiftCodeTest, AServerThatHangsLeavesTheGamePlayableAndTheCodeInTheField) {
   Send("SLOW");
   Tap("close_btn");
@@ -179,13 +270,8 @@ TEST_F(GiftCodeTest, AServerThatHangsLeavesTheGamePlayableAndTheCodeInTheField) 
   EXPECT_EQ(Field().GetText(), "SLOW");
 }
 
-/// A base of its own, so that the disk is there before the game starts on it and goes after it has quit.
-struct OnASmallDisk {
-  static constexpr size_t kKilobytes = 1024;
-  SmallDisk disk{kKilobytes};
-};
-
-/// The game with its save on the disk of `Disk`, which is skipped where the system cannot mount one.
+/// The game with its save on the disk of `Disk`, which is skipped where the system cannot mount one. The disk
+/// is there before the game starts on it, and goes after it has quit.
 template <class Disk>
 class GiftCodeOn : public Disk, public GiftCodeTest {
  protected:
@@ -196,58 +282,58 @@ class GiftCodeOn : public Disk, public GiftCodeTest {
   }
 };
 
-using GiftCodeOnAFullDisk = GiftCodeOn<OnASmallDisk>;
+/// A disk with some megabytes, where a game that has played a while has its save and the player fills the
+/// rest.
+struct OnANearlyFullDisk : testing::WithParamInterface<const char*> {
+  static constexpr size_t kKilobytes = 4096;
+  SmallDisk disk = std::string_view(GetParam()) == "ext4" ? SmallDisk(SmallDisk::Ext4{}, kKilobytes)
+                                                          : SmallDisk(kKilobytes);
+};
 
-TEST_F(GiftCodeOnAFullDisk, NoCodeIsSpentUntilTheSaveCanHoldWhatItBrings) {
-  const Holdings before = Owned();
-  // The log still takes a page where it has one to reuse, and the game saves; the reward may not fit.
-  for (const size_t kilobytesLeft : {0, 64, 192}) {
-    SCOPED_TRACE(fmt::format("{} KiB left", kilobytesLeft));
-    disk.Fill(kilobytesLeft);
-    Release();
-    Send("FULL");
-    Until(5, "The disk is nearly full");
-    EXPECT_FALSE(Shows("Can't save"));
-    EXPECT_EQ(Prefs().Problem(), SaveProblem::None);
-    Wait(2);
-    EXPECT_TRUE(Forms().empty());
-    EXPECT_EQ(Owned(), before);
-    EXPECT_EQ(Field().GetText(), "FULL");
-    disk.Free();
-  }
+using GiftCodeOnANearlyFullDisk = GiftCodeOn<OnANearlyFullDisk>;
 
-  // Room comes back, and the code goes out.
-  Click("on_click_btn");
-  DismissRewards({&kCoins, 1});
-  EXPECT_EQ(Forms().size(), 1);
-  Restart();
-  EXPECT_EQ(Owned(), Plus(before, {&kCoins, 1}));
+/// The steps of free room that the sweep takes, in kilobytes. MERGEHOLD_ROOM_STEP sets another, such as 4.
+size_t RoomStep() {
+  const char* step = std::getenv("MERGEHOLD_ROOM_STEP");
+  return step ? std::stoul(step) : 52;
 }
 
-TEST_F(GiftCodeTest, UnderALimitOfFileSizeACodeIsSentOnlyWhereItsRewardIsSaved) {
+TEST_P(GiftCodeOnANearlyFullDisk, ACodeIsSentOnlyWhereItsRewardIsCreditedAndKeptThroughAQuitAndAKill) {
+  constexpr size_t kMostRoom = 1024;
+  Holdings owned = Owned();
+  std::vector<size_t> sentAt, refusedAt;
+  for (size_t kilobytes = 0; kilobytes <= kMostRoom; kilobytes += RoomStep()) {
+    SCOPED_TRACE(fmt::format("{} KiB left", kilobytes));
+    disk.Fill(kilobytes);
+    // The quit and the start after it are on the disk that is still full.
+    (ClaimWhereRoomIsShort(owned, [] {}) ? sentAt : refusedAt).push_back(kilobytes);
+    log.Take(LogLevel::Error);
+    disk.Free();
+    Wait(0.5f);
+  }
+  std::cout << fmt::format("[ ROOM     ] {}: refused at {} KiB left, sent at {} KiB\n", GetParam(),
+                           fmt::join(refusedAt, " "), fmt::join(sentAt, " "));
+  ASSERT_FALSE(sentAt.empty());
+  // An honest player, whose game saves, claims with a few hundred kilobytes left.
+  EXPECT_LE(sentAt.front(), 256u);
+  CheckKills();
+}
+
+INSTANTIATE_TEST_SUITE_P(, GiftCodeOnANearlyFullDisk, testing::Values("tmpfs", "ext4"));
+
+TEST_F(GiftCodeTest, UnderALimitOfFileSizeACodeIsSentOnlyWhereItsRewardIsCreditedAndKept) {
   const std::string wal = options.saveFile.string() + "-wal";
+  const auto size = [](const std::string& file) {
+    return std::filesystem::exists(file) ? std::filesystem::file_size(file) : 0;
+  };
   Holdings owned = Owned();
   size_t sent = 0, refused = 0;
-  for (const uintmax_t room : {4096, 8192, 12288, 16384, 65536, 131072, 524288}) {
+  constexpr uintmax_t kStep = 8 * 1024, kMostRoom = 160 * 1024;
+  for (uintmax_t room = 0; room <= kMostRoom; room += kStep) {
     SCOPED_TRACE(fmt::format("{} bytes below the limit", room));
-    {
-      const FileSizeLimit limit(std::max(std::filesystem::file_size(options.saveFile),
-                                         std::filesystem::exists(wal) ? std::filesystem::file_size(wal) : 0) +
-                                room);
-      Claim("LIMIT");
-      Wait(2);
-      if (Forms().size() > sent) {
-        ++sent;
-        DismissRewards({&kCoins, 1});
-        owned = Plus(owned, {&kCoins, 1});
-        EXPECT_EQ(Prefs().Problem(), SaveProblem::None)
-            << "the reward of a spent code did not reach the disk";
-      } else {
-        ++refused;
-        EXPECT_EQ(Owned(), owned);
-        EXPECT_EQ(Field().GetText(), "LIMIT");
-      }
-    }
+    std::optional<FileSizeLimit> limit(std::in_place,
+                                       std::max(size(options.saveFile.string()), size(wal)) + room);
+    ++(ClaimWhereRoomIsShort(owned, [&] { limit.reset(); }) ? sent : refused);
     log.Take(LogLevel::Error);
     Wait(1.1f);
   }
@@ -255,6 +341,7 @@ TEST_F(GiftCodeTest, UnderALimitOfFileSizeACodeIsSentOnlyWhereItsRewardIsSaved) 
   EXPECT_GT(sent, 0u);
   Restart();
   EXPECT_EQ(Owned(), owned);
+  CheckKills();
 }
 
 /// A file system that reports no size at all, as a tmpfs of size 0, which has no limit, or a ramfs.

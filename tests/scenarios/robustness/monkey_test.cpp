@@ -6,6 +6,7 @@
 #include "engine/platform/save_file.h"
 #include "game/player/player_inventory.h"
 #include "game/player/player_money.h"
+#include "support/failing_disk.h"
 #include "support/scenario_test.h"
 #include "support/small_disk.h"
 
@@ -97,18 +98,28 @@ TEST_F(RandomPlayOnASmallDisk, GoesOnThroughAFullDiskAndSavesAgainOnceThereIsRoo
   EXPECT_THAT(log.Take(LogLevel::Error), testing::IsEmpty());
 }
 
-TEST_F(RandomPlayOnASmallDisk, WaitsForRoomBeforeItQuits) {
+/// A disk that fills while the game plays and then takes no write at all, not even one in the room that the
+/// save's log has: a real one may still take those.
+class RandomPlayOnAFillingDisk : public ScenarioTest {
+ protected:
+  void SetUp() override { Start(); }
+
+  FailingDisk disk;
+  Monkey monkey{*this, 1};
+};
+
+TEST_F(RandomPlayOnAFillingDisk, WaitsForRoomBeforeItQuits) {
   constexpr uint64_t kSeedThatRestartsFirst = 388;
   monkey.Play(500);
   // The save has not written since the disk filled, and does not know yet.
-  disk.Fill();
+  disk.Fail(FailingDisk::Fault::Full);
   const int64_t frame = Time::Frame();
   Monkey(*this, kSeedThatRestartsFirst).Play(1);
   EXPECT_GT(Time::Frame(), frame);
   // Its question may fail as a write, which the save reports.
   log.Take(LogLevel::Error);
 
-  disk.Free();
+  disk.Heal();
   Monkey(*this, kSeedThatRestartsFirst).Play(1);
   EXPECT_LT(Time::Frame(), frame);
 }
@@ -153,9 +164,12 @@ TEST_F(RandomPlayOnASmallDisk, TheLastQuitWaitsForRoomAndLeavesAllOnDisk) {
   log.Take(LogLevel::Error);
 }
 
-TEST_F(RandomPlayOnASmallDisk, StillFailsOnAnythingElseWhileTheDiskIsFull) {
-  disk.Fill();
-  PlayUntilTheSaveFails();
+TEST_F(RandomPlayOnAFillingDisk, StillFailsOnAnythingElseWhileTheDiskIsFull) {
+  disk.Fail(FailingDisk::Fault::Full);
+  for (int rounds = 0; Prefs().Problem() == SaveProblem::None; ++rounds) {
+    ASSERT_LT(rounds, 20) << "the save never failed";
+    monkey.Play(200);
+  }
   const std::pair<std::function<void()>, const char*> cases[] = {
       {[] { Log::Error("The keep has lost its gate"); }, "an error was logged: The keep has lost its gate"},
       {[&] { Find("save_notice/notice").SetActive(false); }, "the player is not told"}};
@@ -163,7 +177,7 @@ TEST_F(RandomPlayOnASmallDisk, StillFailsOnAnythingElseWhileTheDiskIsFull) {
     spoil();
     EXPECT_THAT([&] { monkey.Play(1); }, testing::ThrowsMessage<PlaytestFailure>(HasSubstr(failure)));
   }
-  disk.Free();
+  disk.Heal();
   Step(2);
   log.Take(LogLevel::Error);
 }
