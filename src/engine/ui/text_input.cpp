@@ -1,8 +1,8 @@
 #include "engine/ui/text_input.h"
 
 #include "engine/core/time.h"
-#include "engine/ui/canvas.h"
 #include "engine/core/utf8.h"
+#include "engine/ui/canvas.h"
 
 namespace mergehold {
 
