@@ -257,8 +257,10 @@ TEST_F(BadInputTest, ASaveRefusedOnAFullDiskLeavesNeitherItsFileNorItsFolders) {
     for (const fs::path& file : fs::recursive_directory_iterator(disk.Path())) files.insert(file);
     return files;
   };
+  // The folders that a link leads to are made, and so removed, at the link's target.
+  fs::create_symlink("new/folder/save.db", disk.Path() / "link.db");
   const std::set<fs::path> before = listing();
-  for (const char* save : {"save.db", "new/folder/save.db"}) {
+  for (const char* save : {"save.db", "new/folder/save.db", "link.db"}) {
     ExpectRefusal(Run("mergehold", "--scene Sound --save " + Quoted(disk.Path() / save)), "the disk is full");
     EXPECT_EQ(listing(), before) << save;
   }
