@@ -547,6 +547,16 @@ TEST_F(SaveFileTest, ADamagedSaveOnAFullDiskIsLeftAsItWasUntilThereIsRoomToBegin
   log.Take(LogLevel::Warning);
 }
 
+TEST_F(SaveFileTest, ASaveOfTheLongestNameThatPlaysCanBeSetAside) {
+  const fs::path longest = folder.Path() / std::string(237, 'n');
+  for (const char* copy : {".damaged", ".damaged-2"}) {
+    WriteTextFile(longest, "a letter, not a database");
+    EXPECT_EQ(SaveFile(longest).SetAsideParts(), Told({longest.string() + copy}));
+    EXPECT_EQ(ReadTextFile(longest.string() + copy), "a letter, not a database");
+  }
+  log.Take(LogLevel::Warning);
+}
+
 TEST_F(SaveFileTest, TakesAnEmptyFileOrAnUnstampedSaveAsItsOwn) {
   WriteTextFile(file, "");
   SaveFile(file).SetInt("coins", 3);

@@ -148,6 +148,9 @@ Refusals OptionsRefused() {
       {"--save saves/", "--save: \"saves/\" names a folder, not a file"},
       {"--save new/..", "\"new/..\" names a folder"},
       {fmt::format("--save new/folder/{}.db", longName), "holds a name longer than the 255 bytes"},
+      // It would play, but could never be set aside: the names of its companions would not fit.
+      {fmt::format("--save new/folder/{}.db", std::string(235, 'x')),
+       "is longer than the save can take: its name has 238 bytes, of at most 237"},
       {fmt::format("--save new/{0}/{0}.db", longFolder),
        "is longer than the save can take: its full path has"},
       {"--save --developer", "--save: its value is missing, since --developer is an option"},
@@ -293,6 +296,7 @@ TEST_F(BadInputTest, OptionsAtTheEdgeOfTheirFormAreTaken) {
       // A value that looks like an option is taken when it is joined to its own.
       "--offline --save=--developer",
       "--offline --save " + Quoted(longestSave),
+      "--offline --save " + Quoted(root / std::string(237, 'n')),
   };
   for (const std::string& arguments : cases) {
     const ShellResult result = Run("playtest", fmt::format("--scene Sound {} script.txt", arguments));

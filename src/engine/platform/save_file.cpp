@@ -122,7 +122,10 @@ void Execute(sqlite3* database, const std::string& sql) { Execute(database, sql.
 fs::path LogFile(const fs::path& file) { return file.string() + "-wal"; }
 
 /// The note of a set-aside under way.
-fs::path NoteFile(const fs::path& file) { return file.string() + ".setting-aside"; }
+constexpr std::string_view kNoteEnding = ".setting-aside";
+fs::path NoteFile(const fs::path& file) { return file.string() + std::string(kNoteEnding); }
+// The note's draft adds ".new", which makes it the longest companion up to the copy ".damaged-99999-wal".
+static_assert(kNoteEnding.size() + std::string_view(".new").size() <= SaveFile::kLongestCompanionEnding);
 
 /// Whether the file holds more than the header of a log without commits, or is no log at all. SQLite
 /// deletes the log of a file without pages, whatever it holds, at the first read.

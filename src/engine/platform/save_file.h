@@ -28,6 +28,11 @@ class SaveFile final : public Preferences, public Tracked {
   explicit SaveFile(std::filesystem::path file);
   ~SaveFile() override;
 
+  /// The most bytes that the save's companions add to its name: its log, the copies of a set-aside and
+  /// their logs, the note of a set-aside and the note's draft. A name that leaves less room can be played
+  /// but never set aside.
+  static constexpr size_t kLongestCompanionEnding = 18;
+
   /// Opens `file` as the run's `Preferences`, committed at the end of each step and checkpointed on pause,
   /// scene change and quit.
   static SaveFile& Provide(const std::filesystem::path& file);
