@@ -269,6 +269,30 @@ TEST_F(BadInputTest, ASaveRefusedOnAFullDiskLeavesNeitherItsFileNorItsFolders) {
   }
 }
 
+TEST_F(BadInputTest, ASaveWhoseFolderCannotBeMadeIsRefusedWithTheSystemsReason) {
+  // A home that its owner may not write, for the save in the folders that the game makes there.
+  const fs::path home = root / "home";
+  fs::create_directories(home);
+  ASSERT_EQ(chown(home.c_str(), 65534, 65534), 0);
+  fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(home, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  ExpectRefusalWritingNothing(
+      "mergehold", "--scene Sound",
+      fmt::format("its folder {} cannot be made (Permission denied)", (home / ".local").string()),
+      fmt::format("SDL_VIDEODRIVER=dummy XDG_DATA_HOME= HOME={} setpriv --reuid=65534 --regid=65534 "
+                  "--clear-groups",
+                  Quoted(home)));
+
+  SmallDisk disk("tmpfs", "ro,size=64k");
+  if (!disk.Reason().empty()) GTEST_SKIP() << disk.Reason();
+  ExpectRefusal(
+      Run("mergehold", "--scene Sound --save " + Quoted(disk.Path() / "new/save.db")),
+      fmt::format("its folder {} cannot be made (Read-only file system)", (disk.Path() / "new").string()));
+  EXPECT_TRUE(fs::is_empty(disk.Path()));
+}
+
 TEST_F(BadInputTest, PlaytestRefusesWhatTheGameRefusesAndWritesNothing) {
   WriteBadBundles();
   for (const auto& [arguments, reason] : OptionsRefused()) {

@@ -1,9 +1,11 @@
 #include "engine/platform/file_system.h"
 
 #include <cerrno>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace mergehold {
@@ -27,6 +29,24 @@ fs::path RealPlace(const fs::path& file) {
   }
   const fs::path real = fs::weakly_canonical(place, error);
   return error ? place : real;
+}
+
+std::error_code MakeFolders(const fs::path& folder, fs::path& unmade) {
+  std::vector<fs::path> missing;
+  std::error_code unknown;
+  for (fs::path above = fs::absolute(folder, unknown).lexically_normal();
+       above.has_relative_path() && fs::symlink_status(above, unknown).type() == fs::file_type::not_found;
+       above = above.parent_path()) {
+    missing.push_back(above);
+  }
+  for (auto next = missing.rbegin(); next != missing.rend(); ++next) {
+    // Another start may make it meanwhile.
+    if (mkdir(next->c_str(), 0777) != 0 && errno != EEXIST) {
+      unmade = *next;
+      return {errno, std::system_category()};
+    }
+  }
+  return {};
 }
 
 void SyncFolder(const fs::path& folder) {

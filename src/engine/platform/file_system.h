@@ -14,6 +14,10 @@ bool Exists(const std::filesystem::path& path);
 /// The file that `file` names, its links followed, also to a target that does not exist yet.
 std::filesystem::path RealPlace(const std::filesystem::path& file);
 
+/// Makes the folder and those above it that are missing. On a failure, `unmade` is the one that could not be
+/// made. Whatever is there already is left to whoever opens a file in it, which then says what is wrong.
+std::error_code MakeFolders(const std::filesystem::path& folder, std::filesystem::path& unmade);
+
 /// Writes the folder's list of names to the disk, so that a rename in it outlives a loss of power.
 void SyncFolder(const std::filesystem::path& folder);
 

@@ -273,9 +273,14 @@ SaveFile::SaveFile(fs::path file) : file_(RealPlace(file)) {
       fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status)) {
     throw SaveError(fmt::format("the save file {} is no regular file; it is left as it is", file.string()));
   }
-  // Opening reports whatever is wrong with the folder.
-  std::error_code ignored;
-  fs::create_directories(file_.parent_path(), ignored);
+  // Opening reports whatever else is wrong with the folder.
+  if (fs::path unmade; const std::error_code error = MakeFolders(file_.parent_path(), unmade)) {
+    throw SaveError(fmt::format("cannot write the save file {}: {}", file_.string(),
+                                error == std::errc::no_space_on_device || error.value() == EDQUOT
+                                    ? std::string("the disk is full")
+                                    : fmt::format("its folder {} cannot be made ({})", unmade.string(),
+                                                  std::strerror(error.value()))));
+  }
   // A second start waits here while the first looks at the save and sets it aside, until the first holds the
   // file's own lock.
   const FolderLock lock(file_.parent_path());
