@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,6 +74,50 @@ std::error_code WriteDurably(const fs::path& file, std::string_view text) {
     return error;
   }
   SyncFolder(file.parent_path());
+  return {};
+}
+
+std::string IdentityOf(const fs::path& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0) return {};
+  return fmt::format("{} {} {} {}.{:09}", status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec,
+                     status.st_mtim.tv_nsec);
+}
+
+std::error_code CopyDurably(const fs::path& from, const fs::path& to, const fs::path& draft) {
+  const int in = open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (in < 0) return {errno, std::system_category()};
+  const int out = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (out < 0) {
+    const std::error_code error(errno, std::system_category());
+    close(in);
+    return error;
+  }
+  std::error_code error;
+  std::vector<char> block(1 << 16);
+  for (;;) {
+    const ssize_t count = read(in, block.data(), block.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      if (count < 0) error.assign(errno, std::system_category());
+      break;
+    }
+    errno = 0;
+    if (write(out, block.data(), static_cast<size_t>(count)) != count) {
+      // A short write sets no errno: the disk is full.
+      error.assign(errno != 0 ? errno : ENOSPC, std::system_category());
+      break;
+    }
+  }
+  if (!error && fsync(out) != 0) error.assign(errno, std::system_category());
+  if (close(out) != 0 && !error) error.assign(errno, std::system_category());
+  close(in);
+  if (!error) error = MoveWithoutReplacing(draft, to);
+  if (error) {
+    unlink(draft.c_str());
+    return error;
+  }
+  SyncFolder(to.parent_path());
   return {};
 }
 

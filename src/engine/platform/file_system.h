@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -23,6 +24,15 @@ void SyncFolder(const std::filesystem::path& folder);
 
 /// Writes `text` as the file, whole and to the disk, or leaves nothing new.
 std::error_code WriteDurably(const std::filesystem::path& file, std::string_view text);
+
+/// What tells the file at `path` apart from any other, also from a copy of it, and from itself once its bytes
+/// change; a rename keeps it. Empty where nothing is there. A link is not followed.
+std::string IdentityOf(const std::filesystem::path& path);
+
+/// Copies `from` to `to` whole and to the disk, through `draft`, or leaves nothing new; it fails rather than
+/// replace anything at `to`.
+std::error_code CopyDurably(const std::filesystem::path& from, const std::filesystem::path& to,
+                            const std::filesystem::path& draft);
 
 /// Moves `from` to `to`, and fails rather than replace anything at `to`.
 std::error_code MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);

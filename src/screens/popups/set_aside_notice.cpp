@@ -84,14 +84,20 @@ void UISetAsideNotice::Localize() {
     titleText->SetText(R::popup::set_aside_whole_save());
     bodyText->SetText(KeptAs(whole->copy));
   } else {
-    std::string body = R::popup::set_aside_afresh();
+    // The last commits that could not be read come first, and then the records of what was read.
+    const auto recent = std::ranges::find(unread_, SetAsidePart::kRecentCommits, &SetAsidePart::key);
+    std::string body = recent != unread_.end() ? KeptAs(recent->copy) : "";
+    std::string records;
     for (const SetAsidePart& part : unread_) {
+      if (part.key == SetAsidePart::kRecentCommits) continue;
       const R::Key name = NameOf(part.key);
       // A record that held nothing left no copy.
       const std::string copy = part.copy.empty() ? R::popup::set_aside_nothing_kept() : part.copy;
-      body += fmt::format(kPartLine, name.key.empty() ? part.key : name(), copy);
+      records += fmt::format(kPartLine, name.key.empty() ? part.key : name(), copy);
     }
-    titleText->SetText(R::popup::set_aside_parts());
+    if (!records.empty()) body += (body.empty() ? "" : "\n\n") + R::popup::set_aside_afresh() + records;
+    titleText->SetText(recent != unread_.end() ? R::popup::set_aside_recent_progress()
+                                               : R::popup::set_aside_parts());
     bodyText->SetText(body);
   }
   FitToText();
