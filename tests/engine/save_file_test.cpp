@@ -525,6 +525,29 @@ TEST_F(SaveFileTest, AKillBetweenTheTwoRenamesOfASetAsideLosesNothing) {
   log.Take(LogLevel::Warning);
 }
 
+TEST_F(SaveFileTest, ANoteOfAnEarlierVersionMovesNothingAndTellsOnlyOfTheCopiesThatAreThere) {
+  // Such a note names the moves, but not the files: that start was killed after both, or after the log's.
+  const std::string note = file.string() + ".setting-aside";
+  KillAfterACommit();
+  const std::string gameLog = ReadTextFile(log_);
+  fs::rename(log_, file.string() + ".damaged-wal");
+  WriteTextFile(note, ".damaged\nlog\nfile\n");
+  fs::rename(file, file.string() + ".damaged");
+  EXPECT_EQ(SaveFile(file).SetAsideParts(), Told({file.string() + ".damaged"}));
+  EXPECT_FALSE(fs::exists(note));
+
+  fs::remove_all(file.parent_path());
+  WriteTextFile(file.string() + ".damaged-wal", gameLog);
+  WriteTextFile(note, ".damaged\nlog\nfile\n");
+  WriteTextFile(file, "a letter, not a database");
+  // The file is then set aside as unreadable, under a name that is free for it and its log.
+  EXPECT_EQ(SaveFile(file).SetAsideParts(),
+            Told({file.string() + ".damaged-wal", file.string() + ".damaged-2"}));
+  EXPECT_EQ(ReadTextFile(file.string() + ".damaged-2"), "a letter, not a database");
+  EXPECT_FALSE(fs::exists(note));
+  log.Take(LogLevel::Warning);
+}
+
 TEST_F(SaveFileTest, WhatWasSetAsideIsToldAtEachStartUntilCleared) {
   WriteTextFile(file, "a letter, not a database");
   SaveFile(file).NoteSetAside({"ADS_DATA", "ADS_DATA_DAMAGED_1"});
