@@ -653,6 +653,7 @@ TEST_F(SaveFileTest, ALogWhoseLastCommitsCannotBeReadIsKeptAndTold) {
   for (const auto& [damage, make, coins, kept] : cases) {
     SCOPED_TRACE(damage);
     play(false);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     std::string damaged = gameLog;
     make(damaged);
     WriteTextFile(log_, damaged);
@@ -667,6 +668,7 @@ TEST_F(SaveFileTest, ALogWhoseLastCommitsCannotBeReadIsKeptAndTold) {
       save.SetInt("coins", coins + 1);
     }
     if (kept) {
+      EXPECT_EQ(fs::status(file.string() + ".damaged").permissions(), fs::status(file).permissions());
       EXPECT_TRUE(ReadTextFile(file.string() + ".damaged") == bytes);
       EXPECT_TRUE(ReadTextFile(file.string() + ".damaged-wal") == damaged);
     }

@@ -87,7 +87,11 @@ std::string IdentityOf(const fs::path& path) {
 std::error_code CopyDurably(const fs::path& from, const fs::path& to, const fs::path& draft) {
   const int in = open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (in < 0) return {errno, std::system_category()};
-  const int out = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // The copy may be read by those who may read the file, and by no one else.
+  struct stat status {};
+  const int out =
+      fstat(in, &status) != 0 ? -1 : open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (out >= 0) fchmod(out, status.st_mode & 0777);
   if (out < 0) {
     const std::error_code error(errno, std::system_category());
     close(in);
