@@ -10,6 +10,7 @@
 #include "engine/assets/template.h"
 #include "engine/core/random.h"
 #include "engine/platform/curl_client.h"
+#include "engine/platform/file_system.h"
 #include "engine/platform/save_file.h"
 
 namespace mergehold {
@@ -58,14 +59,16 @@ void OpenSave(const fs::path& file) {
   if (const std::string problem = SaveFileProblem(file); !problem.empty()) {
     throw DataError(fmt::format("the save file {}", problem));
   }
-  const bool wasThere = !IsMissing(file);
-  const std::vector<fs::path> made = MissingFolders(fs::absolute(file).parent_path());
+  // The save makes them where a link leads, and leaves the link as it is.
+  const fs::path real = RealPlace(file);
+  const bool wasThere = !IsMissing(real);
+  const std::vector<fs::path> made = MissingFolders(real.parent_path());
   try {
     SaveFile::Provide(file);
   } catch (...) {
     std::error_code kept;
-    if (!wasThere && fs::is_regular_file(fs::symlink_status(file, kept)) && fs::file_size(file, kept) == 0) {
-      fs::remove(file, kept);
+    if (!wasThere && fs::is_regular_file(fs::symlink_status(real, kept)) && fs::file_size(real, kept) == 0) {
+      fs::remove(real, kept);
     }
     for (const fs::path& folder : made) fs::remove(folder, kept);
     throw;

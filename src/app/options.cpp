@@ -12,6 +12,8 @@
 #include <fmt/core.h>
 
 #include "engine/core/utf8.h"
+#include "engine/platform/file_system.h"
+#include "engine/platform/save_file.h"
 
 namespace mergehold {
 namespace {
@@ -180,6 +182,14 @@ std::string SaveFileProblem(const fs::path& file) {
   if (full.native().size() > kLongestSavePath) {
     return fmt::format("{} is longer than the save can take: its full path has {} bytes, of at most {}",
                        quoted, full.native().size(), kLongestSavePath);
+  }
+  // Its companions are named after the file where a link leads.
+  constexpr size_t kLongestName = NAME_MAX - SaveFile::kLongestCompanionEnding;
+  for (const fs::path& name : {file.filename(), RealPlace(file).filename()}) {
+    if (name.native().size() > kLongestName) {
+      return fmt::format("{} is longer than the save can take: its name has {} bytes, of at most {}", quoted,
+                         name.native().size(), kLongestName);
+    }
   }
   return {};
 }

@@ -56,6 +56,20 @@ int64_t Query(const fs::path& file, const std::string& sql) {
   return result;
 }
 
+/// The frames of a log: a header of 32 bytes, then each page after a header of 24, whose second word is
+/// nonzero in the frame that ends a commit.
+struct LogFrames {
+  explicit LogFrames(const std::string& log)
+      : pageSize(uint32_t{static_cast<unsigned char>(log[10])} << 8 | static_cast<unsigned char>(log[11])) {
+    for (size_t frame = 0; At(frame + 1) <= log.size(); ++frame) {
+      if (log.compare(At(frame) + 4, 4, std::string(4, '\0')) != 0) ends.push_back(frame);
+    }
+  }
+  size_t At(size_t frame) const { return 32 + frame * (24 + pageSize); }
+  uint32_t pageSize;
+  std::vector<size_t> ends;  ///< The frames that end commits.
+};
+
 class SaveFileTest : public EngineTest {
  protected:
   ~SaveFileTest() override { runtime.reset(); }
@@ -454,10 +468,15 @@ TEST_F(SaveFileTest, LeavesAnotherProgramsDatabaseAsItWas) {
     const char* database;
     std::string sql;
     bool keepLog = false;
+    bool damageLog = false;  ///< So that SQLite reads its first commit only.
   } cases[] = {
       {"another program's", notes},
       {"another program's, in WAL mode", "PRAGMA journal_mode=WAL;" + notes},
       {"another program's, with commits left in its log", "PRAGMA journal_mode=WAL;" + notes, true},
+      {"another program's, with its later commits damaged in its log",
+       "PRAGMA journal_mode=WAL;" + notes +
+           "INSERT INTO notes VALUES(2, 'y'); INSERT INTO notes VALUES(3, 'z');",
+       true, true},
       {"only the stamp of a save", "PRAGMA user_version=1"},
       {"a newer save", prefs + "PRAGMA user_version=2"},
       {"a save with one table more", prefs + notes + "PRAGMA user_version=1"},
@@ -468,12 +487,19 @@ TEST_F(SaveFileTest, LeavesAnotherProgramsDatabaseAsItWas) {
       {"an integer key", "CREATE TABLE prefs(key INTEGER PRIMARY KEY, value); PRAGMA user_version=1"},
       {"keys without rowids", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID"},
   };
-  for (const auto& [database, sql, keepLog] : cases) {
+  for (const auto& [database, sql, keepLog, damageLog] : cases) {
     SCOPED_TRACE(database);
     fs::remove_all(file.parent_path());
     fs::create_directories(file.parent_path());
     RunSql(file, sql, keepLog);
-    ASSERT_EQ(fs::exists(file.string() + "-wal"), keepLog);
+    ASSERT_EQ(fs::exists(log_), keepLog);
+    if (damageLog) {
+      std::string bytes = ReadTextFile(log_);
+      const LogFrames frames(bytes);
+      ASSERT_EQ(frames.ends.size(), 4u);
+      bytes[frames.At(frames.ends[1]) + 100] ^= 1;
+      WriteTextFile(log_, bytes);
+    }
     const auto before = FilesIn(file.parent_path());
     EXPECT_THAT([&] { SaveFile save(file); },
                 ThrowsMessage<SaveError>(AllOf(HasSubstr(file.string()), HasSubstr("left as it is"))));
@@ -587,6 +613,29 @@ TEST_F(SaveFileTest, AKillBetweenTheTwoRenamesOfASetAsideLosesNothing) {
   log.Take(LogLevel::Warning);
 }
 
+TEST_F(SaveFileTest, ANoteOfAnEarlierVersionMovesNothingAndTellsOnlyOfTheCopiesThatAreThere) {
+  // Such a note names the moves, but not the files: that start was killed after both, or after the log's.
+  const std::string note = file.string() + ".setting-aside";
+  KillAfterACommit();
+  const std::string gameLog = ReadTextFile(log_);
+  fs::rename(log_, file.string() + ".damaged-wal");
+  WriteTextFile(note, ".damaged\nlog\nfile\n");
+  fs::rename(file, file.string() + ".damaged");
+  EXPECT_EQ(SaveFile(file).SetAsideParts(), Told({file.string() + ".damaged"}));
+  EXPECT_FALSE(fs::exists(note));
+
+  fs::remove_all(file.parent_path());
+  WriteTextFile(file.string() + ".damaged-wal", gameLog);
+  WriteTextFile(note, ".damaged\nlog\nfile\n");
+  WriteTextFile(file, "a letter, not a database");
+  // The file is then set aside as unreadable, under a name that is free for it and its log.
+  EXPECT_EQ(SaveFile(file).SetAsideParts(),
+            Told({file.string() + ".damaged-wal", file.string() + ".damaged-2"}));
+  EXPECT_EQ(ReadTextFile(file.string() + ".damaged-2"), "a letter, not a database");
+  EXPECT_FALSE(fs::exists(note));
+  log.Take(LogLevel::Warning);
+}
+
 TEST_F(SaveFileTest, WhatWasSetAsideIsToldAtEachStartUntilCleared) {
   WriteTextFile(file, "a letter, not a database");
   SaveFile(file).NoteSetAside({"ADS_DATA", "ADS_DATA_DAMAGED_1"});
@@ -632,6 +681,107 @@ TEST_F(SaveFileTest, ADamagedSaveOnAFullDiskIsLeftAsItWasUntilThereIsRoomToBegin
   EXPECT_EQ(SaveFile(save).SetAsideParts(), Told({save.string() + ".damaged"}));
   EXPECT_EQ(SaveFile(save).SetAsideParts(), Told({save.string() + ".damaged"})) << "until the player is told";
   EXPECT_EQ(ReadTextFile(save.string() + ".damaged"), "a letter, not a database");
+  log.Take(LogLevel::Warning);
+}
+
+TEST_F(SaveFileTest, ALogWhoseLastCommitsCannotBeReadIsKeptAndTold) {
+  // The game's log after a kill: its first commit, which stamps the file, and one commit for each step.
+  const auto play = [&](bool checkpointFirst) {
+    fs::remove_all(file.parent_path());
+    SaveFile(file).SetInt("coins", 10'000);
+    KillWhilePlaying({}, [&](auto ready) {
+      SaveFile& save = SaveFile::Provide(file);
+      if (checkpointFirst) {
+        // A log that begins again after a checkpoint, over the frames of the last.
+        for (int coins : {1, 2, 3, 4, 5}) {
+          save.SetInt("coins", coins);
+          Step();
+        }
+        runtime->SetPaused(true);
+        runtime->SetPaused(false);
+      }
+      for (int coins : {11'000, 12'000, 12'300, 12'345}) {
+        save.SetInt("coins", coins);
+        Step();
+      }
+      ready();
+      pause();
+    });
+    return ReadTextFile(log_);
+  };
+  const std::string gameLog = play(false);
+  const LogFrames frames(gameLog);
+  ASSERT_EQ(frames.ends.size(), 5u) << "a commit that stamps the file, and one for each step";
+  const size_t last = frames.ends[4];
+  ASSERT_GT(last, frames.ends[3] + 1) << "the last commit spans two frames";
+
+  const struct {
+    const char* damage;
+    std::function<void(std::string&)> make;
+    int coins;  ///< As read after the start.
+    bool kept;  ///< Whether the file and its log are kept as copies, and the player told.
+  } cases[] = {
+      {"a byte of the header's checksum", [](std::string& log) { log[25] ^= 1; }, 10'000, true},
+      {"a byte of the checksum of the second commit's first frame",
+       [&](std::string& log) { log[frames.At(frames.ends[0] + 1) + 16] ^= 0x40; }, 10'000, true},
+      {"a byte of the page of the third commit's last frame",
+       [&](std::string& log) { log[frames.At(frames.ends[2]) + 100] ^= 1; }, 11'000, true},
+      {"a byte of the page of the fourth commit's last frame",
+       [&](std::string& log) { log[frames.At(frames.ends[3]) + 100] ^= 1; }, 12'000, true},
+      // As a kill leaves the log that it ends while writing a frame over an older one, or one at its end, or
+      // while it writes the checksums of a commit anew.
+      {"a byte of the page of the last commit's first frame",
+       [&](std::string& log) { log[frames.At(last - 1) + 100] ^= 1; }, 12'300, false},
+      {"a byte of the page of the last frame", [&](std::string& log) { log[frames.At(last) + 100] ^= 1; },
+       12'300, false},
+      {"a torn last frame", [&](std::string& log) { log.resize(frames.At(last) + 24 + 1000); }, 12'300,
+       false},
+      {"no damage", [](std::string&) {}, 12'345, false},
+  };
+  for (const auto& [damage, make, coins, kept] : cases) {
+    SCOPED_TRACE(damage);
+    play(false);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    std::string damaged = gameLog;
+    make(damaged);
+    WriteTextFile(log_, damaged);
+    const std::string bytes = ReadTextFile(file);
+    {
+      SaveFile save(file);
+      EXPECT_EQ(save.GetInt("coins"), coins);
+      const std::vector<SetAsidePart> told = {{"-wal", file.string() + ".damaged"}};
+      EXPECT_EQ(save.SetAsideParts(), kept ? told : std::vector<SetAsidePart>{});
+      EXPECT_EQ(log.Has(LogLevel::Warning, "copied as " + file.string() + ".damaged"), kept);
+      save.ClearSetAsideParts();
+      save.SetInt("coins", coins + 1);
+    }
+    if (kept) {
+      EXPECT_EQ(fs::status(file.string() + ".damaged").permissions(), fs::status(file).permissions());
+      EXPECT_TRUE(ReadTextFile(file.string() + ".damaged") == bytes);
+      EXPECT_TRUE(ReadTextFile(file.string() + ".damaged-wal") == damaged);
+    }
+    // What could be read, and what was played after it, is read whole at the next start.
+    const SaveFile next(file);
+    EXPECT_EQ(next.GetInt("coins"), coins + 1);
+    EXPECT_THAT(next.SetAsideParts(), testing::IsEmpty());
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-2"));
+    log.Take(LogLevel::Warning);
+  }
+
+  // Frames of an earlier round of the log are no damage, and neither are those after its last commit.
+  const std::string again = play(true);
+  ASSERT_GT(again.size(), frames.At(last)) << "the earlier frames are still there";
+  EXPECT_EQ(SaveFile(file).GetInt("coins"), 12'345);
+  EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
+}
+
+TEST_F(SaveFileTest, ASaveOfTheLongestNameThatPlaysCanBeSetAside) {
+  const fs::path longest = folder.Path() / std::string(237, 'n');
+  for (const char* copy : {".damaged", ".damaged-2"}) {
+    WriteTextFile(longest, "a letter, not a database");
+    EXPECT_EQ(SaveFile(longest).SetAsideParts(), Told({longest.string() + copy}));
+    EXPECT_EQ(ReadTextFile(longest.string() + copy), "a letter, not a database");
+  }
   log.Take(LogLevel::Warning);
 }
 

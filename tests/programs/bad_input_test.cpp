@@ -148,6 +148,9 @@ Refusals OptionsRefused() {
       {"--save saves/", "--save: \"saves/\" names a folder, not a file"},
       {"--save new/..", "\"new/..\" names a folder"},
       {fmt::format("--save new/folder/{}.db", longName), "holds a name longer than the 255 bytes"},
+      // It would play, but could never be set aside: the names of its companions would not fit.
+      {fmt::format("--save new/folder/{}.db", std::string(235, 'x')),
+       "is longer than the save can take: its name has 238 bytes, of at most 237"},
       {fmt::format("--save new/{0}/{0}.db", longFolder),
        "is longer than the save can take: its full path has"},
       {"--save --developer", "--save: its value is missing, since --developer is an option"},
@@ -257,11 +260,37 @@ TEST_F(BadInputTest, ASaveRefusedOnAFullDiskLeavesNeitherItsFileNorItsFolders) {
     for (const fs::path& file : fs::recursive_directory_iterator(disk.Path())) files.insert(file);
     return files;
   };
+  // The folders that a link leads to are made, and so removed, at the link's target.
+  fs::create_symlink("new/folder/save.db", disk.Path() / "link.db");
   const std::set<fs::path> before = listing();
-  for (const char* save : {"save.db", "new/folder/save.db"}) {
+  for (const char* save : {"save.db", "new/folder/save.db", "link.db"}) {
     ExpectRefusal(Run("mergehold", "--scene Sound --save " + Quoted(disk.Path() / save)), "the disk is full");
     EXPECT_EQ(listing(), before) << save;
   }
+}
+
+TEST_F(BadInputTest, ASaveWhoseFolderCannotBeMadeIsRefusedWithTheSystemsReason) {
+  // A home that its owner may not write, for the save in the folders that the game makes there.
+  const fs::path home = root / "home";
+  fs::create_directories(home);
+  ASSERT_EQ(chown(home.c_str(), 65534, 65534), 0);
+  fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(home, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  ExpectRefusalWritingNothing(
+      "mergehold", "--scene Sound",
+      fmt::format("its folder {} cannot be made (Permission denied)", (home / ".local").string()),
+      fmt::format("SDL_VIDEODRIVER=dummy XDG_DATA_HOME= HOME={} setpriv --reuid=65534 --regid=65534 "
+                  "--clear-groups",
+                  Quoted(home)));
+
+  SmallDisk disk("tmpfs", "ro,size=64k");
+  if (!disk.Reason().empty()) GTEST_SKIP() << disk.Reason();
+  ExpectRefusal(
+      Run("mergehold", "--scene Sound --save " + Quoted(disk.Path() / "new/save.db")),
+      fmt::format("its folder {} cannot be made (Read-only file system)", (disk.Path() / "new").string()));
+  EXPECT_TRUE(fs::is_empty(disk.Path()));
 }
 
 TEST_F(BadInputTest, PlaytestRefusesWhatTheGameRefusesAndWritesNothing) {
@@ -291,6 +320,7 @@ TEST_F(BadInputTest, OptionsAtTheEdgeOfTheirFormAreTaken) {
       // A value that looks like an option is taken when it is joined to its own.
       "--offline --save=--developer",
       "--offline --save " + Quoted(longestSave),
+      "--offline --save " + Quoted(root / std::string(237, 'n')),
   };
   for (const std::string& arguments : cases) {
     const ShellResult result = Run("playtest", fmt::format("--scene Sound {} script.txt", arguments));

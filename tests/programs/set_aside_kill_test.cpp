@@ -1,8 +1,10 @@
-// Starts of the real game on an unreadable save that are killed while they set it aside.
+// Starts of the real game on an unreadable save that are killed while they set it aside, or that find the
+// note that such a start leaves.
 #include <csignal>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -11,9 +13,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/platform/file_system.h"
 #include "playtest/temporary_folder.h"
 #include "support/shell.h"
 
@@ -22,8 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr const char* kNewGame = "Your save could not be read, so a new game has begun";
+constexpr const char* kRecentLost = "Your latest progress could not be read, so play goes on from before it";
 
 /// A real kill of the game, at the entry of the `count`th call of `call` that its trace shows.
 struct Kill {
@@ -52,15 +58,46 @@ class SetAsideKillTest : public testing::Test {
     ASSERT_GT(fs::file_size(log), 32u);
   }
 
-  /// Plays `script` on the save, under strace when `options` are given.
-  ShellResult Play(const std::string& script, const std::string& options = {}) const {
+  /// Plays `script` on the save, under strace when `options` are given, and as another user with `user`.
+  ShellResult Play(const std::string& script, const std::string& options = {}, const std::string& user = {},
+                   int seconds = 120) const {
     WriteTextFile(folder.Path() / "script", script);
     const std::string tracer = options.empty() ? "" : "strace -f -qq " + options + " ";
     return RunShell(fmt::format(
-        "cd {} && SDL_VIDEODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 120 {}{} --save {} --now "
+        "cd {} && SDL_VIDEODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout {} {} {}{} --save {} --now "
         "2025-03-12T12:00:00 --size 1280x720 {} 2>&1 </dev/null",
-        Quoted(folder.Path()), tracer, Quoted(BuiltProgram("playtest")), Quoted(save),
+        Quoted(folder.Path()), seconds, user, tracer, Quoted(BuiltProgram("playtest")), Quoted(save),
         Quoted(folder.Path() / "script")));
+  }
+
+  /// A sound save of this game, with nothing in its log.
+  void MakeSoundSave() const {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database,
+                           "PRAGMA journal_mode=WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                           "PRAGMA user_version=1; INSERT INTO prefs VALUES('PLAYER_NOTE', 'kept');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+  }
+
+  /// The value under `key` in the save, or nothing.
+  std::optional<std::string> Saved(const std::string& key) const {
+    sqlite3* database = nullptr;
+    sqlite3_stmt* statement = nullptr;
+    std::optional<std::string> value;
+    if (sqlite3_open_v2(save.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(database, "SELECT value FROM prefs WHERE key = ?", -1, &statement, nullptr) ==
+            SQLITE_OK) {
+      sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(statement) == SQLITE_ROW) {
+        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+      }
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return value;
   }
 
   /// The calls of the kinds of `calls` that a start on the save makes, in order, as strace prints them.
@@ -105,8 +142,9 @@ class SetAsideKillTest : public testing::Test {
   const std::string log = save.string() + "-wal";
 };
 
-/// Where to kill a start that sets the save aside: at each of its renames, at the first write after them,
-/// which begins the new game, and at the end of the run, before the notice was closed.
+/// Where to kill a start that sets the save aside: at each of its renames, and at the cut of the log when
+/// it keeps copies, at the first write after them, which begins the game, and at the end of the run, before
+/// the notice was closed.
 std::vector<std::pair<std::string, Kill>> KillsOf(const std::vector<std::string>& trace,
                                                   const fs::path& save) {
   std::vector<std::pair<std::string, Kill>> kills;
@@ -116,10 +154,11 @@ std::vector<std::pair<std::string, Kill>> KillsOf(const std::vector<std::string>
     std::smatch call;
     if (!std::regex_search(line, call, std::regex(R"(^(?:\d+ +)?(\w+)\()"))) continue;
     const int count = ++counts[call[1]];
-    const bool isRename = call[1].str().starts_with("rename");
-    for (const std::string& from : {save.string() + "-wal", save.string()}) {
-      if (isRename && line.find("\"" + from + "\", ") != std::string::npos) {
-        kills.emplace_back("at the rename of " + fs::path(from).filename().string(), Kill{call[1], count});
+    const bool moves = call[1].str().starts_with("rename") || call[1] == "truncate";
+    for (const std::string& from : {save.string() + "-wal", save.string(), save.string() + ".copying"}) {
+      if (moves && line.find("\"" + from + "\", ") != std::string::npos) {
+        kills.emplace_back(fmt::format("at the {} of {}", call[1].str(), fs::path(from).filename().string()),
+                           Kill{call[1], count});
         renamed = true;
       }
     }
@@ -136,22 +175,30 @@ TEST_F(SetAsideKillTest, AKillAtAnyMomentOfSettingTheSaveAsideKeepsItAllAndTells
   const struct {
     const char* save;
     std::function<void(std::string&)> damage;  ///< Of the file, beside the log of the game's last commit.
+    std::function<void(std::string&)> damageLog;
+    const char* title;
   } cases[] = {
-      {"an emptied file", [](std::string& bytes) { bytes.clear(); }},
+      {"an emptied file", [](std::string& bytes) { bytes.clear(); }, [](std::string&) {}, kNewGame},
       // The log holds no page of the header, so the file can be read neither alone nor with it.
       {"a file whose header is overwritten",
-       [](std::string& bytes) { bytes.replace(0, 16, "not a database!!"); }},
+       [](std::string& bytes) { bytes.replace(0, 16, "not a database!!"); }, [](std::string&) {}, kNewGame},
+      // The file is read as it was before the log, which is copied with it.
+      {"a sound file beside a log whose header is damaged", [](std::string&) {},
+       [](std::string& log) { log[25] ^= 1; }, kRecentLost},
   };
-  for (const auto& [state, damage] : cases) {
+  for (const auto& [state, damage, damageLog, title] : cases) {
     std::string bytes;
     const auto damageSave = [&] {
       MakeSaveWithItsLog();
       bytes = ReadTextFile(save);
       damage(bytes);
       WriteTextFile(save, bytes);
+      std::string commits = ReadTextFile(log);
+      damageLog(commits);
+      WriteTextFile(log, commits);
     };
     damageSave();
-    const auto kills = KillsOf(Trace("rename,renameat,renameat2,pwrite64"), save);
+    const auto kills = KillsOf(Trace("rename,renameat,renameat2,truncate,pwrite64"), save);
     ASSERT_GE(kills.size(), 4u) << state << ": both renames, the first write and the end";
     for (const auto& [moment, kill] : kills) {
       SCOPED_TRACE(fmt::format("{}, killed {}", state, moment));
@@ -165,12 +212,93 @@ TEST_F(SetAsideKillTest, AKillAtAnyMomentOfSettingTheSaveAsideKeepsItAllAndTells
       const ShellResult next = Play(
           fmt::format("wait 1\nexpect {}\nexpect The old data is kept as save.db.damaged, in this folder:\n"
                       "expect {}\n",
-                      kNewGame, save.parent_path().string()));
+                      title, save.parent_path().string()));
       EXPECT_EQ(next.exitCode, 0) << next.output;
       EXPECT_TRUE(ReadTextFile(save.string() + ".damaged") == bytes);
       EXPECT_TRUE(ReadTextFile(save.string() + ".damaged-wal") == commits);
       EXPECT_FALSE(fs::exists(save.string() + ".damaged-2"));
+      EXPECT_FALSE(fs::exists(save.string() + ".copying"));
     }
+  }
+}
+
+TEST_F(SetAsideKillTest, ANoteFinishesOnlyTheMovesOfTheFilesThatItWasWrittenFor) {
+  const fs::path note = save.string() + ".setting-aside";
+  // A set-aside that may not rename the save, in a sticky folder, where the file is another user's.
+  const auto failSetAside = [&] {
+    fs::remove_all(folder.Path());
+    fs::create_directories(folder.Path());
+    fs::permissions(folder.Path(), fs::perms::all | fs::perms::sticky_bit);
+    WriteTextFile(save, "a letter, not a database");
+    ASSERT_EQ(chown(save.c_str(), 65533, 65533), 0);
+    fs::permissions(save, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    const ShellResult refused = Play("wait 0.1\n", {}, "setpriv --reuid=65534 --regid=65534 --clear-groups");
+    EXPECT_THAT(refused.output, HasSubstr("cannot set aside the unreadable save file"));
+    ASSERT_TRUE(fs::exists(note)) << refused.output;
+  };
+  const struct {
+    const char* state;
+    std::function<void()> make;
+    bool sound;  ///< Whether a sound save is there to be read.
+  } cases[] = {
+      {"a sound save put back after that",
+       [&] {
+         failSetAside();
+         fs::remove(save);
+         MakeSoundSave();
+       },
+       true},
+      {"the save removed after that",
+       [&] {
+         failSetAside();
+         fs::remove(save);
+       },
+       false},
+      {"a note made by hand beside a sound save",
+       [&] {
+         fs::remove_all(folder.Path());
+         fs::create_directories(folder.Path());
+         MakeSoundSave();
+         WriteTextFile(note, ".damaged\nlog\nfile\n");
+       },
+       true},
+  };
+  for (const auto& [state, make, sound] : cases) {
+    SCOPED_TRACE(state);
+    make();
+    const ShellResult next = Play("wait 0.5\nscreen\n");
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_THAT(next.output, Not(HasSubstr("could not be read")));
+    EXPECT_THAT(next.output, Not(HasSubstr("set aside as")));
+    EXPECT_FALSE(fs::exists(note));
+    EXPECT_FALSE(fs::exists(save.string() + ".damaged"));
+    EXPECT_EQ(Saved("PLAYER_NOTE").has_value(), sound);
+    EXPECT_FALSE(Saved("SET_ASIDE_UNREAD").has_value());
+  }
+}
+
+TEST_F(SetAsideKillTest, ANoteThatIsNoRegularFileIsRemovedAndTheStartGoesOn) {
+  const fs::path note = save.string() + ".setting-aside";
+  const struct {
+    const char* state;
+    std::function<void()> make;
+  } cases[] = {
+      {"a sound save", [&] { MakeSoundSave(); }},
+      {"a damaged save", [&] { WriteTextFile(save, "a letter, not a database"); }},
+      {"no save", [] {}},
+  };
+  for (const auto& [state, make] : cases) {
+    SCOPED_TRACE(state);
+    fs::remove_all(folder.Path());
+    fs::create_directories(folder.Path());
+    make();
+    ASSERT_EQ(mkfifo(note.c_str(), 0600), 0);
+    const ShellResult next = Play("wait 0.1\n", {}, {}, 20);
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_THAT(next.output, HasSubstr("it is no regular file"));
+    EXPECT_FALSE(Exists(note));
+    EXPECT_EQ(fs::exists(save.string() + ".damaged"), std::string(state) == "a damaged save");
   }
 }
 

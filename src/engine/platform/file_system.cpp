@@ -1,9 +1,12 @@
 #include "engine/platform/file_system.h"
 
 #include <cerrno>
+#include <vector>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace mergehold {
@@ -27,6 +30,24 @@ fs::path RealPlace(const fs::path& file) {
   }
   const fs::path real = fs::weakly_canonical(place, error);
   return error ? place : real;
+}
+
+std::error_code MakeFolders(const fs::path& folder, fs::path& unmade) {
+  std::vector<fs::path> missing;
+  std::error_code unknown;
+  for (fs::path above = fs::absolute(folder, unknown).lexically_normal();
+       above.has_relative_path() && fs::symlink_status(above, unknown).type() == fs::file_type::not_found;
+       above = above.parent_path()) {
+    missing.push_back(above);
+  }
+  for (auto next = missing.rbegin(); next != missing.rend(); ++next) {
+    // Another start may make it meanwhile.
+    if (mkdir(next->c_str(), 0777) != 0 && errno != EEXIST) {
+      unmade = *next;
+      return {errno, std::system_category()};
+    }
+  }
+  return {};
 }
 
 void SyncFolder(const fs::path& folder) {
@@ -53,6 +74,54 @@ std::error_code WriteDurably(const fs::path& file, std::string_view text) {
     return error;
   }
   SyncFolder(file.parent_path());
+  return {};
+}
+
+std::string IdentityOf(const fs::path& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0) return {};
+  return fmt::format("{} {} {} {}.{:09}", status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec,
+                     status.st_mtim.tv_nsec);
+}
+
+std::error_code CopyDurably(const fs::path& from, const fs::path& to, const fs::path& draft) {
+  const int in = open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (in < 0) return {errno, std::system_category()};
+  // The copy may be read by those who may read the file, and by no one else.
+  struct stat status {};
+  const int out =
+      fstat(in, &status) != 0 ? -1 : open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (out >= 0) fchmod(out, status.st_mode & 0777);
+  if (out < 0) {
+    const std::error_code error(errno, std::system_category());
+    close(in);
+    return error;
+  }
+  std::error_code error;
+  std::vector<char> block(1 << 16);
+  for (;;) {
+    const ssize_t count = read(in, block.data(), block.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      if (count < 0) error.assign(errno, std::system_category());
+      break;
+    }
+    errno = 0;
+    if (write(out, block.data(), static_cast<size_t>(count)) != count) {
+      // A short write sets no errno: the disk is full.
+      error.assign(errno != 0 ? errno : ENOSPC, std::system_category());
+      break;
+    }
+  }
+  if (!error && fsync(out) != 0) error.assign(errno, std::system_category());
+  if (close(out) != 0 && !error) error.assign(errno, std::system_category());
+  close(in);
+  if (!error) error = MoveWithoutReplacing(draft, to);
+  if (error) {
+    unlink(draft.c_str());
+    return error;
+  }
+  SyncFolder(to.parent_path());
   return {};
 }
 

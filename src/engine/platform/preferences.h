@@ -32,6 +32,10 @@ struct SetAsidePart {
   /// for a record that held no bytes to keep.
   std::string copy;
 
+  /// The key of the part that stands for the last commits of the file's log, which could not be read while
+  /// those before them could. Its copy is that of the file, beside which the log's copy is kept.
+  static constexpr std::string_view kRecentCommits = "-wal";
+
   bool operator==(const SetAsidePart&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cinttypes>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -10,10 +11,12 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/assets/scenes.h"
 #include "engine/core/data.h"
+#include "engine/core/whole_file.h"
 #include "engine/platform/file_system.h"
 
 namespace mergehold {
@@ -143,7 +146,10 @@ void Execute(sqlite3* database, const std::string& sql) { Execute(database, sql.
 fs::path LogFile(const fs::path& file) { return file.string() + "-wal"; }
 
 /// The note of a set-aside under way.
-fs::path NoteFile(const fs::path& file) { return file.string() + ".setting-aside"; }
+constexpr std::string_view kNoteEnding = ".setting-aside";
+fs::path NoteFile(const fs::path& file) { return file.string() + std::string(kNoteEnding); }
+// The note's draft adds ".new", which makes it the longest companion up to the copy ".damaged-99999-wal".
+static_assert(kNoteEnding.size() + std::string_view(".new").size() <= SaveFile::kLongestCompanionEnding);
 
 /// Whether the file holds more than the header of a log without commits, or is no log at all. SQLite
 /// deletes the log of a file without pages, whatever it holds, at the first read.
@@ -160,6 +166,108 @@ bool LogHoldsAnything(const fs::path& log) {
   const uint32_t read =
       uint32_t{magic[0]} << 24 | uint32_t{magic[1]} << 16 | uint32_t{magic[2]} << 8 | magic[3];
   return (read & ~1u) != kMagic;
+}
+
+uint32_t BigEndian(const unsigned char* bytes) {
+  return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+/// Adds the words of `bytes`, a multiple of 8 long, to the running checksum of a log, as SQLite sums them: in
+/// the byte order that the log's magic number names.
+void AddToChecksum(bool bigEndian, const unsigned char* bytes, size_t size, uint32_t (&sum)[2]) {
+  const auto word = [&](size_t at) {
+    return bigEndian ? BigEndian(bytes + at)
+                     : uint32_t{bytes[at + 3]} << 24 | uint32_t{bytes[at + 2]} << 16 |
+                           uint32_t{bytes[at + 1]} << 8 | bytes[at];
+  };
+  for (size_t at = 0; at + 8 <= size; at += 8) {
+    sum[0] += word(at) + sum[1];
+    sum[1] += word(at + 4) + sum[0];
+  }
+}
+
+/// Why SQLite would not read the log to its last commit, as it reads it beside a file.
+struct LogDamage {
+  std::string reason;      ///< Empty for a log that is read to its last commit, or is none.
+  uintmax_t readable = 0;  ///< The first bytes of the log, which hold the commits that are read.
+};
+
+/// SQLite reads the frames of a log up to the first that fails its checks, and the commits among them; all
+/// that follows is dropped without a word. A kill may leave a torn last frame, frames after the last commit,
+/// or a last commit whose frames fail: one that writes a page twice has their checksums written anew once all
+/// its frames are in the log, and a kill meanwhile ends it with a failed frame before its commit. Since that
+/// commit never ended, it is rightly dropped. Only a second commit after the failed frame, which cannot be of
+/// the commit that a kill ended, or a header that fails with frames after it, is damage.
+LogDamage DamageOf(const fs::path& log) {
+  // The header holds the magic number, the version, the page size, the count of checkpoints, two salts, and
+  // the checksum of the 24 bytes before it. Each frame holds the page's number, the pages of the file after a
+  // commit or 0 in a frame that ends none, the salts, and the checksum of all before it, with its own first 8
+  // bytes and its page: the frame is read while its salts are those of the header and its checksum holds.
+  constexpr size_t kHeader = 32, kFrameHeader = 24;
+  constexpr uint32_t kMagic = 0x377f0682, kVersion = 3007000;
+  const int descriptor = open(log.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return {};
+  const struct Closer {
+    int descriptor;
+    ~Closer() { close(descriptor); }
+  } closer{descriptor};
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return {};
+  const auto size = static_cast<uintmax_t>(status.st_size);
+  const auto readAt = [&](uintmax_t at, unsigned char* bytes, size_t count) {
+    for (size_t done = 0; done < count;) {
+      const ssize_t read = pread(descriptor, bytes + done, count - done, static_cast<off_t>(at + done));
+      if (read < 0 && errno == EINTR) continue;
+      if (read <= 0) return false;
+      done += static_cast<size_t>(read);
+    }
+    return true;
+  };
+
+  unsigned char header[kHeader];
+  if (size <= kHeader) return {};
+  if (!readAt(0, header, kHeader)) return {};
+  // SQLite itself refuses a log of another version.
+  if (BigEndian(header + 4) != kVersion && (BigEndian(header) & ~1u) == kMagic) return {};
+  const uint32_t pageSize = BigEndian(header + 8);
+  const bool bigEndian = (BigEndian(header) & 1) != 0;
+  uint32_t sum[2] = {};
+  AddToChecksum(bigEndian, header, kHeader - 8, sum);
+  if ((BigEndian(header) & ~1u) != kMagic || pageSize < 512 || pageSize > 65536 ||
+      (pageSize & (pageSize - 1)) != 0 || sum[0] != BigEndian(header + 24) ||
+      sum[1] != BigEndian(header + 28)) {
+    return {"the header of its log is damaged, so none of its commits can be read", 0};
+  }
+
+  LogDamage damage{.readable = kHeader};
+  const uintmax_t frameSize = kFrameHeader + pageSize;
+  std::vector<unsigned char> frame(frameSize);
+  std::optional<uintmax_t> failed;  // The number of the first frame that fails, from 1.
+  int commitsLost = 0;              // The ends of commits from that frame on.
+  for (uintmax_t at = kHeader, number = 1; at + frameSize <= size; at += frameSize, ++number) {
+    if (!readAt(at, frame.data(), frame.size())) return {};
+    const bool salted = std::equal(frame.begin() + 8, frame.begin() + 16, header + 16);
+    const bool commit = BigEndian(frame.data() + 4) != 0;
+    if (!failed) {
+      uint32_t next[2] = {sum[0], sum[1]};
+      AddToChecksum(bigEndian, frame.data(), 8, next);
+      AddToChecksum(bigEndian, frame.data() + kFrameHeader, pageSize, next);
+      if (salted && BigEndian(frame.data()) != 0 && next[0] == BigEndian(frame.data() + 16) &&
+          next[1] == BigEndian(frame.data() + 20)) {
+        std::ranges::copy(next, sum);
+        if (commit) damage.readable = at + frameSize;
+        continue;
+      }
+      failed = number;
+    }
+    // Frames of an earlier round of the log, which has other salts, follow the last commit of this one.
+    if (salted && commit && ++commitsLost == 2) {
+      damage.reason =
+          fmt::format("frame {} of its log is damaged, and the commits after it cannot be read", *failed);
+      return damage;
+    }
+  }
+  return {};
 }
 
 /// Why the file, a database of a later file format, may not be read or written here, or nothing. SQLite
@@ -291,9 +399,14 @@ SaveFile::SaveFile(fs::path file) : file_(RealPlace(file)) {
       fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status)) {
     throw SaveError(fmt::format("the save file {} is no regular file; it is left as it is", file.string()));
   }
-  // Opening reports whatever is wrong with the folder.
-  std::error_code ignored;
-  fs::create_directories(file_.parent_path(), ignored);
+  // Opening reports whatever else is wrong with the folder.
+  if (fs::path unmade; const std::error_code error = MakeFolders(file_.parent_path(), unmade)) {
+    throw SaveError(fmt::format("cannot write the save file {}: {}", file_.string(),
+                                error == std::errc::no_space_on_device || error.value() == EDQUOT
+                                    ? std::string("the disk is full")
+                                    : fmt::format("its folder {} cannot be made ({})", unmade.string(),
+                                                  std::strerror(error.value()))));
+  }
   // A second start waits here while the first looks at the save and sets it aside, until the first holds the
   // file's own lock.
   const FolderLock lock(file_.parent_path());
@@ -350,6 +463,8 @@ void SaveFile::Open() {
   // A folder that cannot be looked into is reported by opening.
   std::error_code ignored;
   logFound_ = fs::exists(LogFile(file_), ignored);
+  // Before SQLite reads the log, which it then takes for whole.
+  const LogDamage damage = DamageOf(LogFile(file_));
   if (const auto operation = LaterFormat(file_)) {
     throw SaveError(
         fmt::format("the save file {} is of a file format that this game cannot {}; it is left as it is",
@@ -407,6 +522,20 @@ void SaveFile::Open() {
     }
   }
 
+  // The file has proved to be a save, and nothing has been written to it: the first write would follow the
+  // commits that can be read, and so part the log from what it held.
+  if (!damage.reason.empty()) {
+    LeaveUntouched();
+    SetAsideLog(damage.readable, damage.reason);
+    if (!DamageOf(LogFile(file_)).reason.empty()) {
+      throw SaveError(
+          fmt::format("cannot set aside the log of the save file {}, whose last commits cannot be "
+                      "read: it has changed meanwhile",
+                      file_.string()));
+    }
+    Open();
+    return;
+  }
   sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   Execute(database, kLogSettings);
   // Setting the version is a write even where it is set already, so that a read-only file is found out now
@@ -430,17 +559,28 @@ void SaveFile::LeaveUntouched() {
 void SaveFile::SetAside(std::string_view reason) {
   LeaveUntouched();
   // A log left beside the new file would be replayed into it.
-  Moves moves{.ending = ".damaged", .log = logFound_ && Exists(LogFile(file_)), .file = Exists(file_)};
+  BeginSetAside({.log = logFound_ && Exists(LogFile(file_)), .file = Exists(file_)}, reason);
+}
+
+void SaveFile::SetAsideLog(uintmax_t kept, std::string_view reason) {
+  BeginSetAside({.log = true, .file = true, .copies = true, .kept = kept}, reason);
+}
+
+void SaveFile::BeginSetAside(Moves moves, std::string_view reason) {
   // The file and its log keep their pairing under the new name, so it must be free for both.
+  moves.ending = ".damaged";
   for (int copy = 2; Exists(file_.string() + moves.ending) || Exists(LogFile(file_.string() + moves.ending));
        ++copy) {
     moves.ending = fmt::format(".damaged-{}", copy);
   }
+  if (moves.log) moves.logWas = IdentityOf(LogFile(file_));
+  if (moves.file) moves.fileWas = IdentityOf(file_);
   // Written whole and to the disk before anything moves, so that a start after a kill at any moment finds
-  // either the save as it was or the note.
-  if (const std::error_code error = WriteDurably(
-          NoteFile(file_),
-          fmt::format("{}\n{}\n{}\n", moves.ending, moves.log ? "log" : "", moves.file ? "file" : ""))) {
+  // either the save as it was or the note. The first three lines are those that earlier versions read.
+  std::string note = fmt::format("{}\n{}\n{}\n{}\n{}\n", moves.ending, moves.log ? "log" : "",
+                                 moves.file ? "file" : "", moves.logWas, moves.fileWas);
+  if (moves.copies) note += fmt::format("copies {}\n", moves.kept);
+  if (const std::error_code error = WriteDurably(NoteFile(file_), note)) {
     throw SaveError(
         fmt::format("cannot set aside the unreadable save file {}: {}", file_.string(), error.message()));
   }
@@ -449,40 +589,102 @@ void SaveFile::SetAside(std::string_view reason) {
 
 void SaveFile::FinishSetAside(const Moves& moves, std::string_view reason) {
   const fs::path aside = file_.string() + moves.ending;
-  // The log goes first, so that the file, were it left, would not replay the log into itself. A move whose
-  // copy is there already was made before a kill; whatever is at the save's name then is a later save.
-  const auto move = [&](bool planned, const fs::path& from, const fs::path& to) {
+  const fs::path draft = file_.string() + ".copying";
+  // The log goes first, so that the file, were it left, would not replay the log into itself. A copy that is
+  // there already was made before a kill; whatever is at the save's name then may be a later save. Only the
+  // very file that the note was written for is moved: the player may have put another one in its place.
+  const auto make = [&](bool planned, const std::string& was, const fs::path& from, const fs::path& to) {
     if (!planned || Exists(to) || !Exists(from)) return;
-    if (const std::error_code error = MoveWithoutReplacing(from, to)) {
+    if (was.empty() || IdentityOf(from) != was) {
+      Log::Warning("{} is no longer the file that was to be set aside, and is left as it is", from.string());
+      return;
+    }
+    if (const std::error_code error =
+            moves.copies ? CopyDurably(from, to, draft) : MoveWithoutReplacing(from, to)) {
       throw SaveError(
           fmt::format("cannot set aside the unreadable save file {}: {}", from.string(), error.message()));
     }
   };
-  move(moves.log, LogFile(file_), LogFile(aside));
-  move(moves.file, file_, aside);
+  // A copy is whole once it has its name. A moved file is still what it was.
+  const auto made = [&](bool planned, const std::string& was, const fs::path& to) {
+    return planned && Exists(to) && (moves.copies || was.empty() || IdentityOf(to) == was);
+  };
+  make(moves.log, moves.logWas, LogFile(file_), LogFile(aside));
+  make(moves.file, moves.fileWas, file_, aside);
   SyncFolder(file_.parent_path());
-  const std::string copy = moves.file ? aside.string() : LogFile(aside).string();
-  Log::Warning("The save file cannot be read ({}) and was set aside as {}", reason, copy);
-  NoteSetAside({"", copy});
+  if (moves.copies && made(moves.log, moves.logWas, LogFile(aside)) &&
+      made(moves.file, moves.fileWas, aside) && IdentityOf(LogFile(file_)) == moves.logWas) {
+    // Frames that follow the commits that can be read would be taken for damage again, once a commit has
+    // been written after those.
+    if (truncate(LogFile(file_).c_str(), static_cast<off_t>(moves.kept)) != 0) {
+      throw SaveError(fmt::format("cannot set aside the unreadable log {}: {}", LogFile(file_).string(),
+                                  std::strerror(errno)));
+    }
+    if (const int log = open(LogFile(file_).c_str(), O_WRONLY | O_CLOEXEC); log >= 0) {
+      fsync(log);
+      close(log);
+    }
+  }
+
+  std::string copy;
+  if (made(moves.file, moves.fileWas, aside)) {
+    copy = aside.string();
+  } else if (!moves.copies && made(moves.log, moves.logWas, LogFile(aside))) {
+    copy = LogFile(aside).string();
+  } else {
+    Log::Warning("The note {} names no copy that is there, and is removed", NoteFile(file_).string());
+    std::error_code ignored;
+    fs::remove(NoteFile(file_), ignored);
+    return;
+  }
+  if (moves.copies) {
+    Log::Warning(
+        "The last commits in the log of the save file cannot be read ({}); the file and its log were "
+        "copied as {}",
+        reason, copy);
+  } else {
+    Log::Warning("The save file cannot be read ({}) and was set aside as {}", reason, copy);
+  }
+  NoteSetAside({moves.copies ? std::string(SetAsidePart::kRecentCommits) : "", copy});
   noteDone_ = true;
 }
 
 void SaveFile::FinishInterruptedSetAside() {
   const fs::path note = NoteFile(file_);
-  // A draft that a kill left was never the note.
+  // A draft that a kill left was never the note, nor a copy.
   std::error_code ignored;
   fs::remove(note.string() + ".new", ignored);
-  std::ifstream in(note, std::ios::binary);
-  if (!in) return;
-  Moves moves;
-  std::string log, file;
-  std::getline(in, moves.ending);
-  std::getline(in, log);
-  std::getline(in, file);
-  moves.log = log == "log";
-  moves.file = file == "file";
+  fs::remove(file_.string() + ".copying", ignored);
+  // Far longer than any note that this game writes.
+  constexpr uintmax_t kLongestNote = 4096;
+  std::string text;
+  try {
+    text = ReadWholeFile(note, kLongestNote);
+  } catch (const FileError& error) {
+    if (error.IsMissing()) return;
+    Log::Warning("The note of a set-aside cannot be read ({}), and is removed", error.what());
+    fs::remove(note, ignored);
+    return;
+  }
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = std::min(text.find('\n', at), text.size());
+    lines.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  lines.resize(std::max<size_t>(lines.size(), 6));
+  Moves moves{.ending = lines[0],
+              .log = lines[1] == "log",
+              .file = lines[2] == "file",
+              .logWas = lines[3],
+              .fileWas = lines[4]};
+  if (lines[5].starts_with("copies ")) {
+    moves.copies = true;
+    moves.kept = std::strtoumax(lines[5].c_str() + 7, nullptr, 10);
+  }
   // Only a note that this game wrote names a copy beside the save.
-  if (!in || !moves.ending.starts_with(".damaged") || moves.ending.find('/') != std::string::npos) {
+  if (std::ranges::count(text, '\n') < 3 || !moves.ending.starts_with(".damaged") ||
+      moves.ending.find('/') != std::string::npos) {
     Log::Warning("The note {} names no copy of the save, and is removed", note.string());
     fs::remove(note, ignored);
     return;

@@ -29,6 +29,11 @@ class SaveFile final : public Preferences, public Tracked {
   explicit SaveFile(std::filesystem::path file);
   ~SaveFile() override;
 
+  /// The most bytes that the save's companions add to its name: its log, the copies of a set-aside and
+  /// their logs, the note of a set-aside and the note's draft. A name that leaves less room can be played
+  /// but never set aside.
+  static constexpr size_t kLongestCompanionEnding = 18;
+
   /// Opens `file` as the run's `Preferences`, committed at the end of each step and checkpointed on pause,
   /// scene change and quit, and whenever its log has grown to a bound that a small disk holds.
   static SaveFile& Provide(const std::filesystem::path& file);
@@ -63,8 +68,20 @@ class SaveFile final : public Preferences, public Tracked {
     std::string ending;  ///< Of the copy's name, such as ".damaged-2".
     bool log = false;
     bool file = false;
+    /// What each file was when the note was written, as `IdentityOf` tells it, so that only that very file is
+    /// moved. A note of an earlier version of the game has none, and only tells of the copies that are there.
+    std::string logWas, fileWas;
+    /// Whether the files are copied rather than moved, for a log whose last commits cannot be read. The log
+    /// is then cut to its first `kept` bytes, which hold the commits that can.
+    bool copies = false;
+    uintmax_t kept = 0;
   };
   void SetAside(std::string_view reason);
+  /// Keeps a copy of the file and of its log, which holds commits that cannot be read, and cuts the log to
+  /// the first `kept` bytes, which SQLite then reads whole.
+  void SetAsideLog(uintmax_t kept, std::string_view reason);
+  /// Writes the note of the set-aside, with a free ending, and makes its moves.
+  void BeginSetAside(Moves moves, std::string_view reason);
   /// Commits the changes, and then with `probe` a page of its own, which changes may not write; a failure
   /// becomes `Problem()`, and a success ends it. With `synced`, what is written is on the disk before it
   /// returns, as a commit must be that something outside the game relies on.

@@ -200,6 +200,7 @@ inline constexpr Key store_not_recorded{"popup", "store_not_recorded"};
 inline constexpr Key save_keeps_trying{"popup", "save_keeps_trying"};
 inline constexpr Key set_aside_whole_save{"popup", "set_aside_whole_save"};
 inline constexpr Key set_aside_parts{"popup", "set_aside_parts"};
+inline constexpr Key set_aside_recent_progress{"popup", "set_aside_recent_progress"};
 inline constexpr Key set_aside_afresh{"popup", "set_aside_afresh"};
 inline constexpr Key set_aside_kept_as{"popup", "set_aside_kept_as"};
 inline constexpr Key set_aside_kept_in{"popup", "set_aside_kept_in"};

@@ -104,16 +104,22 @@ void UISetAsideNotice::Localize() {
     titleText->SetText(R::popup::set_aside_whole_save());
     bodyText->SetText(KeptAs(whole->copy));
   } else {
+    // The last commits that could not be read come first, and then the records of what was read.
+    const auto recent = std::ranges::find(unread_, SetAsidePart::kRecentCommits, &SetAsidePart::key);
+    const std::string head = recent != unread_.end() ? KeptAs(recent->copy) : "";
     std::vector<std::pair<std::string, std::string>> parts;
     for (const SetAsidePart& part : unread_) {
+      if (part.key == SetAsidePart::kRecentCommits) continue;
       const R::Key name = NameOf(part.key);
       // A record that held nothing left no copy.
       parts.emplace_back(name.key.empty() ? OnOneLine(part.key) : name(),
                          part.copy.empty() ? R::popup::set_aside_nothing_kept() : OnOneLine(part.copy));
     }
-    titleText->SetText(R::popup::set_aside_parts());
+    titleText->SetText(recent != unread_.end() ? R::popup::set_aside_recent_progress()
+                                               : R::popup::set_aside_parts());
     for (const bool lineEach : {true, false}) {
-      std::string body = R::popup::set_aside_afresh();
+      std::string body = head;
+      if (!parts.empty()) body += (body.empty() ? "" : "\n\n") + R::popup::set_aside_afresh();
       for (size_t part = 0; part < parts.size(); ++part) {
         body += fmt::format(fmt::runtime(lineEach || part == 0 ? kPartLine : kPartAfterPart),
                             parts[part].first, parts[part].second);

@@ -210,6 +210,26 @@ TEST_F(SetAsideNotice, TellsOfANewGameWhenTheWholeSaveWasSetAsideLaterInTheRun) 
   Until(2, kFirstStep);
 }
 
+TEST_F(SetAsideNotice, TellsThatTheLatestProgressCouldNotBeReadAndThenOfTheRecordsStartedAfresh) {
+  Start();
+  Until(2, kFirstStep);
+  Prefs().NoteSetAside({.key = std::string(SetAsidePart::kRecentCommits), .copy = "save.db.damaged"});
+  Step();
+  Expect("Your latest progress could not be read, so play goes on from before it");
+  Expect("The old data is kept as save.db.damaged.");
+  Prefs().NoteSetAside(
+      {.key = std::string(KeyUtils::UNCLAIMED_REWARDS), .copy = "UNCLAIMED_REWARDS_DAMAGED_1"});
+  Step();
+  Expect("Your latest progress could not be read, so play goes on from before it");
+  Expect(
+      "The old data is kept as save.db.damaged.\n\nStarted afresh, with the old data kept under the name in "
+      "brackets:\n•");
+  Expect("(UNCLAIMED_REWARDS_DAMAGED_1)");
+  EXPECT_FALSE(Shows(kFirstStep));
+  Tap("set_aside_notice/close_btn");
+  Until(2, kFirstStep);
+}
+
 TEST_F(SetAsideNotice, TakesEveryTapButItsOwnEvenOverADialogAndLiesApartFromTheSaveNoticeAndTheBars) {
   windowSize = {2400, 1080};
   seededPreferences["TUTORIAL"] = R"({"0":5})";
@@ -284,7 +304,12 @@ INSTANTIATE_TEST_SUITE_P(Notice, EachTale,
                                          Told{"TwoParts",
                                               {{"UNCLAIMED_REWARDS", "UNCLAIMED_REWARDS_DAMAGED_1"},
                                                {"DAILY_REWARD_DATA", "DAILY_REWARD_DATA_DAMAGED_1"}}},
-                                         Told{"EveryPart", EveryPart()}),
+                                         Told{"EveryPart", EveryPart()},
+                                         Told{"LatestProgress", {{"-wal", "save.db.damaged-12"}}},
+                                         Told{"LatestProgressAndTwoParts",
+                                              {{"-wal", "save.db.damaged-12"},
+                                               {"UNCLAIMED_REWARDS", "UNCLAIMED_REWARDS_DAMAGED_1"},
+                                               {"DAILY_REWARD_DATA", "DAILY_REWARD_DATA_DAMAGED_1"}}}),
                          [](const auto& test) { return test.param.name; });
 
 TEST_F(SetAsideNotice, ReadsWholeWithTheLongPathOfARealFolder) {

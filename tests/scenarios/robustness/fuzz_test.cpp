@@ -153,7 +153,8 @@ void Apply(SaveDamage damage, const Layout& layout, SaveBytes& save, Mutator& mu
 }
 
 // A damaged save must never be written into: it is either read as it was, or set aside with its bytes. A log
-// cannot tell a damaged frame from one that a kill cut short, so there it may also end at an earlier commit.
+// cannot tell a damaged frame from one that a kill cut short, so there it may also end at an earlier commit;
+// where it loses more than a kill can, the file and the log are kept as they were beside the save.
 TEST_F(Damage, ToTheSaveFileLeavesItReadWholeOrSetAsideAsItWas) {
   seededPreferences[std::string(KeyUtils::TUTORIAL)] = R"({"0":5})";
   StartIn("UIScene");
@@ -184,8 +185,8 @@ TEST_F(Damage, ToTheSaveFileLeavesItReadWholeOrSetAsideAsItWas) {
     commits.insert(read({{"", held.at("")}, {"-wal", held.at("-wal").substr(0, end)}}));
   }
 
-  enum Outcome { kWhole, kSetAside, kEarlierCommit, kNeither };
-  int outcomes[std::size(kSaveDamages)][4] = {};
+  enum Outcome { kWhole, kSetAside, kEarlierCommit, kKeptAtAnEarlierCommit, kNeither };
+  int outcomes[std::size(kSaveDamages)][5] = {};
   Fuzz(500, [&](Mutator& mutator) {
     const auto damage = static_cast<SaveDamage>(mutator.Below(std::size(kSaveDamages)));
     const bool inLog = damage == SaveDamage::LogByte || damage == SaveDamage::CutLog;
@@ -210,8 +211,14 @@ TEST_F(Damage, ToTheSaveFileLeavesItReadWholeOrSetAsideAsItWas) {
       const bool keptLog =
           inLog ? after.contains(".damaged-wal") && after.at(".damaged-wal") == damaged.at("-wal")
                 : !after.contains(".damaged-wal");
-      if (found.empty() && after.at(".damaged") == damaged.at("") && keptLog) outcome = kSetAside;
-      EXPECT_TRUE(log.Has(LogLevel::Warning, "set aside as " + file.string() + ".damaged"));
+      const bool keptFile = after.at(".damaged") == damaged.at("");
+      if (found.empty() && keptFile && keptLog) {
+        outcome = kSetAside;
+        EXPECT_TRUE(log.Has(LogLevel::Warning, "set aside as " + file.string() + ".damaged"));
+      } else if (inLog && keptFile && keptLog && commits.contains(found)) {
+        outcome = kKeptAtAnEarlierCommit;
+        EXPECT_TRUE(log.Has(LogLevel::Warning, "copied as " + file.string() + ".damaged"));
+      }
     } else if (found == (inLog ? wholeHeld : wholeClosed)) {
       outcome = kWhole;
     } else if (inLog && commits.contains(found)) {
@@ -224,8 +231,11 @@ TEST_F(Damage, ToTheSaveFileLeavesItReadWholeOrSetAsideAsItWas) {
   });
   for (size_t damage = 0; damage < std::size(kSaveDamages); ++damage) {
     const int* counts = outcomes[damage];
-    fmt::print("{}: {} read whole, {} set aside, {} at an earlier commit, {} neither\n", kSaveDamages[damage],
-               counts[kWhole], counts[kSetAside], counts[kEarlierCommit], counts[kNeither]);
+    fmt::print(
+        "{}: {} read whole, {} set aside, {} at an earlier commit, {} kept and at an earlier commit, {} "
+        "neither\n",
+        kSaveDamages[damage], counts[kWhole], counts[kSetAside], counts[kEarlierCommit],
+        counts[kKeptAtAnEarlierCommit], counts[kNeither]);
   }
 }
 
