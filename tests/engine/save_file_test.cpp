@@ -649,6 +649,28 @@ TEST_F(SaveFileTest, WhatWasSetAsideIsToldAtEachStartUntilCleared) {
   EXPECT_THAT(SaveFile(file).SetAsideParts(), testing::IsEmpty());
 }
 
+TEST_F(SaveFileTest, AListOfWhatIsUnreadThatCannotBeReadIsKeptAndToldAsAnyRecord) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"'[{\"key\": \"ADS_'", "SET_ASIDE_UNREAD_DAMAGED_1"}, {"7", "SET_ASIDE_UNREAD_DAMAGED_1"}, {"''", ""}};
+  for (const auto& [damage, copy] : cases) {
+    SCOPED_TRACE(damage);
+    fs::remove(file);
+    SaveFile(file).NoteSetAside({"ADS_DATA", "ADS_DATA_DAMAGED_1"});
+    RunSql(file, fmt::format("UPDATE prefs SET value = {} WHERE key = 'SET_ASIDE_UNREAD'", damage));
+    {
+      const SaveFile save(file);
+      EXPECT_EQ(save.SetAsideParts(), (std::vector<SetAsidePart>{{"SET_ASIDE_UNREAD", copy}}));
+      EXPECT_TRUE(copy.empty() || save.Has(copy));
+    }
+    // Told again until the player closes the notice, and kept as it was.
+    EXPECT_EQ(SaveFile(file).SetAsideParts(), (std::vector<SetAsidePart>{{"SET_ASIDE_UNREAD", copy}}));
+    EXPECT_EQ(
+        Query(file, fmt::format("SELECT count(*) FROM prefs WHERE key = '{}' AND value = {}", copy, damage)),
+        copy.empty() ? 0 : 1);
+    log.Take(LogLevel::Warning);
+  }
+}
+
 TEST_F(SaveFileTest, ASaveThatIsALinkIsSetAsideWithTheLogBesideItsTarget) {
   KillAfterACommit();
   const std::string gameLog = ReadTextFile(log_);

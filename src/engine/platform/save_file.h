@@ -60,6 +60,9 @@ class SaveFile final : public Preferences, public Tracked {
   bool CommitNow() override { return Write(/*probe=*/false, kSynced); }
   /// Reads everything and checks it before the first write.
   void Open();
+  /// Reads the parts that the player has yet to be told of. A record that cannot be read is set aside as any
+  /// other, and told of.
+  void ReadWhatIsUnread();
   /// Closes the file without writing into it.
   void LeaveUntouched();
   /// What a set-aside moves, kept in a note beside the save until the player has been told of it, so that a

@@ -224,6 +224,7 @@ inline constexpr Key part_purchase_asked{"popup", "part_purchase_asked"};
 inline constexpr Key part_store_unconsumed{"popup", "part_store_unconsumed"};
 inline constexpr Key part_store_consumed{"popup", "part_store_consumed"};
 inline constexpr Key part_unread{"popup", "part_unread"};
+inline constexpr Key part_gift_code_claim{"popup", "part_gift_code_claim"};
 }  // namespace popup
 
 namespace quest {

@@ -28,6 +28,8 @@ inline constexpr std::string_view TUTORIAL = "TUTORIAL";
 inline constexpr std::string_view UNCLAIMED_REWARDS = "UNCLAIMED_REWARDS";
 /// The product of the last purchase asked for, on disk before the store is asked.
 inline constexpr std::string_view PURCHASE_ASKED = "PURCHASE_ASKED";
+/// The gift codes that were sent and whose replies have not been taken in, in the order sent.
+inline constexpr std::string_view GIFT_CODE_CLAIM = "GIFT_CODE_CLAIM";
 /// The last transactions credited, so that a purchase that the store delivers again is credited once.
 inline constexpr std::string_view PURCHASES_CREDITED = "PURCHASES_CREDITED";
 /// Followed by a product id, the test store's records of that product's purchases: those that the game has

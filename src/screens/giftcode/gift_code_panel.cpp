@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text_input.h"
+#include "game/player/data_player.h"
 #include "screens/giftcode/gift_code_client.h"
 #include "screens/giftcode/gift_code_reward.h"
 #include "screens/popups/notifications.h"
@@ -49,20 +50,19 @@ void UIModuleGiftCode::OnClickBtn() {
 }
 
 std::vector<std::string> UIModuleGiftCode::ClaimsInFlight() {
-  if (!Prefs().Has(kClaimKey)) return {};
-  try {
-    const Document record = Document::Parse(std::string(kClaimKey), Prefs().GetString(kClaimKey));
+  std::vector<std::string> codes;
+  // A record that cannot be read is set aside and told, as every record is.
+  DataPlayer::ReadRecord(kClaimKey, [&](const DataNode& record) {
     // The last release kept one claim as a text, with blanks after the code.
-    if (record.Root().IsString()) {
-      std::string code = record.Root().String();
+    if (record.IsString()) {
+      std::string code = record.String();
       code.erase(code.find_last_not_of(' ') + 1);
-      return {code};
+      codes = {code};
+    } else {
+      codes = ReadAs<std::vector<std::string>>(record);
     }
-    return ReadAs<std::vector<std::string>>(record.Root());
-  } catch (const DataError& error) {
-    Log::Warning("The gift codes on their way cannot be read: {}", error.what());
-    return {};
-  }
+  });
+  return codes;
 }
 
 void UIModuleGiftCode::Settle(std::string_view code) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ui/panel_controller.h"
+#include "game/player/data_player.h"
 
 namespace mergehold {
 
@@ -23,8 +24,7 @@ class UIModuleGiftCode : public APanelController<> {
   /// Credits and shows what the server granted for `code`. Static, because the panel may be gone by then.
   static void OnClaimGiftCode(const HttpResponse* response, Handle<TextInput> input, std::string_view code);
 
-  /// The record of the codes that were sent and whose replies have not been taken in, in the order sent.
-  static constexpr std::string_view kClaimKey = "GIFT_CODE_CLAIM";
+  static constexpr std::string_view kClaimKey = KeyUtils::GIFT_CODE_CLAIM;
   static std::vector<std::string> ClaimsInFlight();
   /// Takes `code` off that record, once.
   static void Settle(std::string_view code);

@@ -32,6 +32,7 @@ R::Key NameOf(std::string_view key) {
       {KeyUtils::UNCLAIMED_REWARDS, R::popup::part_unclaimed},
       {KeyUtils::PURCHASES_CREDITED, R::popup::part_purchases_credited},
       {KeyUtils::PURCHASE_ASKED, R::popup::part_purchase_asked},
+      {KeyUtils::GIFT_CODE_CLAIM, R::popup::part_gift_code_claim},
       {Preferences::kSetAsideKey, R::popup::part_unread},
   };
   // Followed by a product id.

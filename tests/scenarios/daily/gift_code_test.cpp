@@ -262,6 +262,25 @@ TEST_F(GiftCodeTest, AClaimThatTheGameEndedBeforeItsReplyIsToldAtTheNextStartUnt
   EXPECT_TRUE(Forms().empty());
 }
 
+TEST_F(GiftCodeTest, ARecordOfClaimsThatCannotBeReadIsKeptAndTold) {
+  const std::string key(UIModuleGiftCode::kClaimKey);
+  for (const Preferences::Value& damage :
+       {Preferences::Value(R"(["ONE", "TW)"), Preferences::Value(int64_t{3})}) {
+    SCOPED_TRACE(testing::PrintToString(damage));
+    Quit();
+    seededPreferences[key] = damage;
+    Start();
+    Until(5, "Part of your save could not be read");
+    Until(1, "Gift codes on their way to the server");
+    EXPECT_FALSE(Prefs().Has(key));
+    const auto part = std::ranges::find(Prefs().SetAsideParts(), key, &SetAsidePart::key);
+    ASSERT_NE(part, Prefs().SetAsideParts().end());
+    EXPECT_EQ(Prefs().All().at(part->copy), damage);
+    Tap("set_aside_notice/close_btn");
+  }
+  EXPECT_TRUE(Forms().empty());
+}
+
 TEST_F(GiftCodeTest, AServerThatHangsLeavesTheGamePlayableAndTheCodeInTheField) {
   Send("SLOW");
   Tap("close_btn");
