@@ -1,4 +1,4 @@
-// A yes/no question, as the argument of `PanelIds::Confirm`.
+// A yes/no question, or a message to be read, as the argument of `PanelIds::Confirm`.
 #pragma once
 
 #include "framework/ui/screen_properties.h"
@@ -15,6 +15,8 @@ struct ConfirmProperties : PanelProperties {
         noCallback(std::move(noCallback)) {}
 
   std::string content;
+  /// False for a message that asks nothing: it has one button, which answers yes.
+  bool question = true;
   bool impactUiMain;
   std::function<void()> yesCallback;
   std::function<void()> noCallback;

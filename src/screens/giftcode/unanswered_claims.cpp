@@ -24,12 +24,14 @@ void UIUnansweredClaims::Tell() {
   if (codes_.empty() || !frame) return;
   std::vector<std::string> told = std::exchange(codes_, {});
   const std::string text = fmt::format(fmt::runtime(R::popup::gift_code_unanswered()), fmt::join(told, ", "));
-  // Either answer closes it. The codes go only then, so that a game that ends first tells again; a claim
-  // made meanwhile stays.
+  // Its one answer, or its close button, closes it. The codes go only then, so that a game that ends first
+  // tells again; a claim made meanwhile stays.
   const auto forget = [told] {
     for (const std::string& code : told) UIModuleGiftCode::Settle(code);
   };
-  frame->ShowPanel(PanelIds::Confirm, ConfirmProperties(text, forget, forget));
+  ConfirmProperties message(text, forget, forget);
+  message.question = false;
+  frame->ShowPanel(PanelIds::Confirm, std::move(message));
 }
 
 }  // namespace mergehold::inline GiftCode

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "framework/localization/localize_helper.h"
 
 namespace mergehold {
 
@@ -21,6 +22,19 @@ void UIModuleConfirm::AddListeners() {
 void UIModuleConfirm::OnPropertiesSet() {
   notiText->SetText(Properties().content);
   ImpactUiMain = Properties().impactUiMain;
+  // A message has one answer, in the middle, and a title of its own.
+  const bool question = Properties().question;
+  noBtn->Object().SetActive(question);
+  SceneObject& yes = yesBtn->Object();
+  yes.SetLocalPosition(Vec2(question ? std::abs(yes.LocalPosition().x) : 0, yes.LocalPosition().y));
+  const auto relabel = [](SceneObject* label, std::string_view key) {
+    if (LocalizeHelper* helper = label ? label->Get<LocalizeHelper>() : nullptr) {
+      helper->Key = key;
+      helper->Localize();
+    }
+  };
+  relabel(yes.Find("label"), question ? "yes" : "ok");
+  relabel(Object().Find("panel/ribbon/title"), question ? "confirm" : "notice");
 }
 
 void UIModuleConfirm::OnYes() {
