@@ -253,6 +253,9 @@ TEST_F(GiftCodeTest, AClaimThatTheGameEndedBeforeItsReplyIsToldAtTheNextStartUnt
     Until(5, fmt::format("the gift-code server answered for {}.", named));
     Restart();
     Until(5, fmt::format("answered for {}.", named));
+    // A message, which asks nothing.
+    EXPECT_FALSE(CanReach("no_btn"));
+    EXPECT_TRUE(Shows("OK"));
     Tap("yes_btn");
     EXPECT_FALSE(Prefs().Has(UIModuleGiftCode::kClaimKey));
     Restart();
