@@ -99,7 +99,7 @@ class TestStoreSdk : public StoreSdk {
       // A store keeps its record of a purchase apart from the game, whatever happens to the game after. This
       // one keeps it in the game's save, so it takes no purchase whose record does not reach the disk. Its
       // own commit decides: a later failure of the disk leaves the record there, to be delivered.
-      if (!Prefs().Hold(UnconsumedKey(product), ToJson(std::vector{NewTransactionId(product)}))) {
+      if (!Prefs().Keep(UnconsumedKey(product), ToJson(std::vector{NewTransactionId(product)}))) {
         ShowShortNotification(R::popup::store_not_recorded());
         return listener_->OnPurchaseFailed(product, "the test store cannot record the purchase");
       }

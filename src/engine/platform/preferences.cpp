@@ -45,15 +45,11 @@ void Preferences::DeleteAll() {
   while (!values_.empty()) Delete(values_.begin()->first);
 }
 
-bool Preferences::Hold(std::string_view key, std::string value) {
-  // The room first, so that the record's own commit is the last write, and the answer tells whether the
-  // record is on the disk: a failure after it would leave there what the caller takes for undone.
-  if (!MakeRoom()) return false;
+bool Preferences::Keep(std::string_view key, std::string value) {
   std::optional<Value> before;
   if (const auto entry = values_.find(key); entry != values_.end()) before = entry->second;
   SetString(key, std::move(value));
   if (CommitNow()) return true;
-  // A commit whose sync failed may be on the disk all the same, so the old value is written again.
   if (before) {
     Set(key, *std::move(before));
   } else {

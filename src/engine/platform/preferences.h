@@ -68,12 +68,16 @@ class Preferences {
   /// when it answers `None`, for whatever outside the game then relies on it. A failure becomes `Problem()`,
   /// and a success ends one.
   virtual SaveProblem ProblemNow() { return problem_; }
-  /// Sets `key` to `value`, a small record of an action that cannot be taken back, and commits it to the disk
-  /// now with the step's changes so far, before the action. A file then copies its log into itself and keeps
-  /// room in the log, so that the commit of what the action brings, written from the log's start, is sure to
-  /// fit. False when any of that fails: the key keeps its old value, which the step's commit writes again,
-  /// and `Problem()` is `None` where smaller writes still reach the disk, which is then nearly full.
-  bool Hold(std::string_view key, std::string value);
+  /// Sets `key` to `value` and commits it to the disk now, with the step's changes so far, as a record that
+  /// something outside the game goes by. False when that commit fails: the key keeps its old value, which the
+  /// step's commit writes again, since a commit whose sync failed may be on the disk all the same.
+  bool Keep(std::string_view key, std::string value);
+  /// Keeps a small record of an action that cannot be taken back, before the action, once a file has copied
+  /// its log into itself and kept room in the log, so that the commit of what the action brings, written from
+  /// the log's start, is sure to fit. The record's commit comes last, so that the answer tells whether it is
+  /// on the disk. False when any of that fails, and `Problem()` is then `None` where smaller writes still
+  /// reach the disk, which is then nearly full.
+  bool Hold(std::string_view key, std::string value) { return MakeRoom() && Keep(key, std::move(value)); }
   /// Raised when the problem changes, also when it ends.
   Signal<SaveProblem> problemChanged;
 
