@@ -689,6 +689,27 @@ TEST_F(SaveFileTest, ASaveThatIsALinkIsSetAsideWithTheLogBesideItsTarget) {
   log.Take(LogLevel::Warning);
 }
 
+TEST_F(SaveFileTest, TheRoomOfALargeRecordDeletedIsGivenBackAtTheNextStartEvenOnANearlyFullDisk) {
+  SmallDisk disk(1024);
+  if (!disk.Reason().empty()) GTEST_SKIP() << disk.Reason();
+  const fs::path save = disk.Path() / "save.db";
+  const auto writeAndDelete = [&] {
+    SaveFile written(save);
+    written.SetString("kept", "a record that stays");
+    written.SetString("padding", std::string(256 * 1024, ' '));
+    ASSERT_TRUE(written.Commit());
+    written.Delete("padding");
+    ASSERT_TRUE(written.Commit());
+  };
+  writeAndDelete();
+  const uintmax_t grown = fs::file_size(save);
+  ASSERT_GT(grown, 256u * 1024);
+  // The file is written anew from what it holds, which takes little room: a nearly full disk has it.
+  disk.Fill(64);
+  EXPECT_EQ(SaveFile(save).GetString("kept"), "a record that stays");
+  EXPECT_LT(fs::file_size(save), 32u * 1024);
+}
+
 TEST_F(SaveFileTest, ADamagedSaveOnAFullDiskIsLeftAsItWasUntilThereIsRoomToBeginAfresh) {
   SmallDisk disk(200);
   if (!disk.Reason().empty()) GTEST_SKIP() << disk.Reason();

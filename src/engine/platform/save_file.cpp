@@ -46,6 +46,11 @@ const std::string kLogSettings = fmt::format(
 constexpr int64_t kHeldRoom = 64 * 1024;
 static_assert(kHeldRoom <= kLogLimit, "the log would be cut back below the room that it holds");
 
+/// SQLite reuses the pages that deleted records leave, but keeps them in the file. So many are given back at
+/// the start, where they are a quarter of the file or more: a large record deleted, such as the room that an
+/// earlier version held for a gift code's reward.
+constexpr int64_t kFreePagesWorthGivingBack = 32;
+
 /// Whether a failed write may fit once the log starts again from its beginning.
 bool IsForRoom(SaveProblem problem) {
   return problem == SaveProblem::DiskFull || problem == SaveProblem::FileTooLarge;
@@ -295,6 +300,7 @@ SaveFile::SaveFile(fs::path file) : file_(RealPlace(file)) {
     // done.
     if (changed_.contains(std::string(kSetAsideKey)))
       Write(/*probe=*/Problem() != SaveProblem::None, kSynced);
+    GiveBackFreePages();
   } catch (const SqliteError& error) {
     if (error.code == SQLITE_BUSY) {
       throw SaveError(fmt::format("the save file {} is in use by another game", file_.string()));
@@ -397,6 +403,25 @@ void SaveFile::Open() {
                           ? fmt::format("BEGIN; {}; PRAGMA user_version={}; COMMIT", kPrefsTable, kVersion)
                           : fmt::format("PRAGMA user_version={}", kVersion));
   });
+}
+
+void SaveFile::GiveBackFreePages() {
+  const auto pages = [&](const char* sql) {
+    Statement count(database_.get(), sql);
+    count.NextRow();
+    return count.Integer(0);
+  };
+  const int64_t free = pages("PRAGMA freelist_count");
+  if (free < kFreePagesWorthGivingBack || free * 4 < pages("PRAGMA page_count")) return;
+  try {
+    // The file is written anew into the log, and cut to its new length when the log is copied in.
+    Execute(database_.get(), "VACUUM");
+    Checkpoint();
+  } catch (const SqliteError& error) {
+    // It stays as large as it was, which costs nothing but the room.
+    Log::Warning("Cannot give back the {} free pages of {}: {}", free, file_.string(),
+                 PlainReason(error, file_));
+  }
 }
 
 void SaveFile::ReadWhatIsUnread() {

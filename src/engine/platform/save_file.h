@@ -60,6 +60,8 @@ class SaveFile final : public Preferences, public Tracked {
   bool CommitNow() override { return Write(/*probe=*/false, kSynced); }
   /// Reads everything and checks it before the first write.
   void Open();
+  /// Shrinks a file that holds many pages that no record uses, where the disk has the room for it.
+  void GiveBackFreePages();
   /// Reads the parts that the player has yet to be told of. A record that cannot be read is set aside as any
   /// other, and told of.
   void ReadWhatIsUnread();
