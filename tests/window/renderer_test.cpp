@@ -159,6 +159,16 @@ TEST_F(SoftwareRendererTest, DrawsAQuarterTurnedImageTurned) {
   EXPECT_LT(Difference({900, 400}, {1100, 700}), 2.0);
 }
 
+// Upright images are drawn as copies, which SDL mirrors through a call of its own.
+TEST_F(SoftwareRendererTest, DrawsMirroredImagesMirrored) {
+  SceneObject& canvas = BuildWithGradient(R"({"name": "canvas", "Canvas": {}, "children": [
+    {"name": "across", "rect": {"at": [-300, 0], "size": [400, 400]}, "Image": {}},
+    {"name": "along", "rect": {"at": [300, 0], "size": [400, 400]}, "Image": {}}]})");
+  canvas.Find("across")->SetScale(Vec2(-1, 1));
+  canvas.Find("along")->SetScale(Vec2(1, -1));
+  EXPECT_LT(Difference({140, 160}, {1140, 560}), 2.0);
+}
+
 // SDL's software renderer takes each texel of a triangle's texture nearest to the pixel, and only its copies
 // of upright rectangles mix the nearest four, as OpenGL does.
 TEST_F(SoftwareRendererTest, FiltersAnEnlargedUprightImageAsOpenGlDoes) {
