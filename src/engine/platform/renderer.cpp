@@ -57,10 +57,10 @@ int PiecesAcross(const Quad& quad, int texels) {
   return static_cast<int>(std::clamp(std::ceil(std::max(byArea, byLength)), 1.0, kMostPiecesAcross));
 }
 
-/// SDL's software renderer takes two triangles that make an upright rectangle for a copy of the texture,
-/// which is several times faster to draw and has no bound on its size, when the corners that they share are
-/// the rectangle's top left and bottom right. A copy can mirror its texture but not turn it: a quarter-turned
-/// quad must share its other two corners.
+/// SDL's software renderer takes two triangles that make an exactly upright rectangle, and share its top
+/// left and bottom right corners, for a copy of the texture. A copy can mirror its texture but not turn it,
+/// so a quarter-turned quad must share its other two corners. Upright quads are drawn as copies here: several
+/// times faster than triangles, which take the nearest texel, and filtered as OpenGL filters them.
 enum class Shape { Slanted, Upright, QuarterTurned };
 
 Shape ShapeOf(const Quad& quad) {
