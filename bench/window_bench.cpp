@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <numeric>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -35,7 +36,8 @@ double ResidentMegabytes() {
 /// The game past its tutorial, drawn after every step.
 class ShownGame : public Driver, public Tracked {
  public:
-  ShownGame() {
+  explicit ShownGame(Vec2 pixels = Display().pixels) : window_(Window::Kind::OnDisplay, "bench", pixels) {
+    windowSize = pixels;
     Log::PrintFrom(LogLevel::Error);
     options.now = ParseLocalTime("2025-03-12T12:00:00");
     seededPreferences["TUTORIAL"] = R"({"0":5})";
@@ -87,7 +89,7 @@ class ShownGame : public Driver, public Tracked {
     last_ = Clock::now();
   }
 
-  Window window_{Window::Kind::OnDisplay, "bench", Display().pixels};
+  Window window_;
   std::vector<double> frames_;
   Clock::time_point last_;
 };
@@ -142,8 +144,31 @@ void FirstOpenings(benchmark::State& state) {
   state.counters["resident_mb"] = ResidentMegabytes();
 }
 
+/// What a player sees of the frames: their rate, from the mean, and the median frame.
+void CountFrames(benchmark::State& state, std::vector<double> frames) {
+  const double sum = std::accumulate(frames.begin(), frames.end(), 0.0);
+  state.counters["fps"] = 1000 * static_cast<double>(frames.size()) / sum;
+  std::ranges::sort(frames);
+  state.counters["ms_median"] = frames[frames.size() / 2];
+}
+
+Vec2 SizeOf(const benchmark::State& state) {
+  return Vec2(static_cast<float>(state.range(0)), static_cast<float>(state.range(1)));
+}
+
+/// The home screen, which draws its whole background every frame.
+void Home(benchmark::State& state) {
+  ShownGame game(SizeOf(state));
+  game.Start();
+  game.UntilReachable(20, "play_campaign_button");
+  game.Wait(2);
+  game.TakeFrames();
+  game.Wait(10);
+  CountFrames(state, game.TakeFrames());
+}
+
 void BusiestStage(benchmark::State& state) {
-  ShownGame game;
+  ShownGame game(SizeOf(state));
   game.Start();
   DataPlayer::GetModule<PlayerCampaign>().SetLastStagePass(StageWithMostEnemies() - 1);
   game.EnterBattle();
@@ -154,8 +179,8 @@ void BusiestStage(benchmark::State& state) {
     crowd = std::max(crowd, GamePlayController::instance()->enemyList.size());
   }
   std::vector<double> frames = game.TakeFrames();
+  CountFrames(state, frames);
   std::ranges::sort(frames);
-  state.counters["ms_median"] = frames[frames.size() / 2];
   state.counters["ms_99_in_100"] = frames[frames.size() * 99 / 100];
   state.counters["ms_longest"] = frames.back();
   state.counters["most_enemies"] = static_cast<double>(crowd);
@@ -197,10 +222,19 @@ const bool kRegistered = [] {
   const std::pair<const char*, void (*)(benchmark::State&)> plays[] = {
       {"Window/Launch", Launch},
       {"Window/FirstOpenings", FirstOpenings},
-      {"Window/BusiestStage", BusiestStage},
       {"Window/FiftyBattles", FiftyBattles}};
   for (const auto& [name, play] : plays) {
     benchmark::RegisterBenchmark(name, Once, play)->Iterations(1)->Unit(benchmark::kSecond);
+  }
+  // Frame rates at the two common sizes; SDL_RENDER_DRIVER picks the renderer.
+  const std::pair<const char*, void (*)(benchmark::State&)> sized[] = {{"Window/Home", Home},
+                                                                       {"Window/BusiestStage", BusiestStage}};
+  for (const auto& [name, play] : sized) {
+    benchmark::RegisterBenchmark(name, Once, play)
+        ->Args({1280, 720})
+        ->Args({1920, 1080})
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
   }
   return true;
 }();

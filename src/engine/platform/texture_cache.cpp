@@ -15,14 +15,14 @@ constexpr int kStepsKept = 20 * Time::kStepsPerSecond;
 
 size_t TextureCache::LevelCount(const Texture& texture) { return texture.file.empty() ? 1 : kTextureLevels; }
 
-SDL_Texture* TextureCache::Get(const Texture& texture, size_t level) {
+TextureCache::Level TextureCache::Get(const Texture& texture, size_t level) {
   Entry& entry = entries_[{&texture, level}];
   if (!entry.source || entry.revision != texture.revision) {
     entry = {&texture, texture.revision};
-    Guarded([&] { entry.copy = Upload(texture, level); });
+    Guarded([&] { Upload(texture, level, entry); });
   }
   entry.lastDrawn = Time::Frame();
-  return entry.copy.get();
+  return {entry.copy.get(), entry.opacity ? &*entry.opacity : nullptr};
 }
 
 void TextureCache::Sweep() {
@@ -31,16 +31,19 @@ void TextureCache::Sweep() {
   });
 }
 
-TextureCache::Copy TextureCache::Upload(const Texture& texture, size_t level) const {
+void TextureCache::Upload(const Texture& texture, size_t level, Entry& entry) const {
   Copy copy;
+  std::optional<Opacity> opacity;
   const auto putRows = [&](const SDL_Rect& rows, int height, const void* pixels) {
     if (!copy) {
       copy.reset(
           SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, rows.w, height));
+      if (measureOpacity_) opacity.emplace(rows.w, height);
     }
     const int bytesPerRow = rows.w * static_cast<int>(sizeof(Bitmap::Pixel));
     CheckSdl(copy && SDL_UpdateTexture(copy.get(), &rows, pixels, bytesPerRow) == 0,
              "cannot upload a texture");
+    if (opacity) opacity->Take(static_cast<const uint8_t*>(pixels), rows.w, rows.h, rows.y);
   };
   if (texture.file.empty()) {
     putRows({0, 0, texture.width, texture.height}, texture.height, texture.pixels.data());
@@ -50,7 +53,9 @@ TextureCache::Copy TextureCache::Upload(const Texture& texture, size_t level) co
     });
   }
   SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
-  return copy;
+  if (opacity) opacity->Finish();
+  entry.copy = std::move(copy);
+  entry.opacity = std::move(opacity);
 }
 
 }  // namespace mergehold
