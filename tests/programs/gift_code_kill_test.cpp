@@ -108,21 +108,7 @@ class GiftCodeKillTest : public testing::Test {
   }
 
   /// Starts the game without waiting for it.
-  pid_t Begin(const std::string& script) const {
-    std::vector<std::string> words = Command(script, {});
-    const pid_t child = fork();
-    if (child == 0) {
-      if (chdir(scripts.Path().c_str()) != 0) _exit(126);
-      const int quiet = open("/dev/null", O_RDWR);
-      for (int stream : {0, 1, 2}) dup2(quiet, stream);
-      std::vector<char*> argv;
-      for (std::string& word : words) argv.push_back(word.data());
-      argv.push_back(nullptr);
-      execvp(argv[0], argv.data());
-      _exit(127);
-    }
-    return child;
-  }
+  pid_t Begin(const std::string& script) const { return StartQuietly(Command(script, {}), scripts.Path()); }
 
   /// Whether the next start tells the player of the code. The player then closes the message, and a start
   /// after that tells of it no more.

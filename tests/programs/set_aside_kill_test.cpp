@@ -20,6 +20,7 @@
 #include "engine/platform/file_system.h"
 #include "playtest/temporary_folder.h"
 #include "support/shell.h"
+#include "support/stored.h"
 
 namespace mergehold {
 namespace {
@@ -82,23 +83,7 @@ class SetAsideKillTest : public testing::Test {
     sqlite3_close(database);
   }
 
-  /// The value under `key` in the save, or nothing.
-  std::optional<std::string> Saved(const std::string& key) const {
-    sqlite3* database = nullptr;
-    sqlite3_stmt* statement = nullptr;
-    std::optional<std::string> value;
-    if (sqlite3_open_v2(save.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(database, "SELECT value FROM prefs WHERE key = ?", -1, &statement, nullptr) ==
-            SQLITE_OK) {
-      sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-      if (sqlite3_step(statement) == SQLITE_ROW) {
-        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-      }
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(database);
-    return value;
-  }
+  std::optional<std::string> Saved(const std::string& key) const { return StoredText(save, key); }
 
   /// The calls of the kinds of `calls` that a start on the save makes, in order, as strace prints them.
   std::vector<std::string> Trace(const std::string& calls) const {
@@ -121,19 +106,8 @@ class SetAsideKillTest : public testing::Test {
     words.insert(words.end(), options.begin(), options.end());
     words.insert(words.end(), {BuiltProgram("playtest").string(), "--save", save.string(), "--now",
                                "2025-03-12T12:00:00", file.string()});
-    const pid_t child = fork();
-    if (child == 0) {
-      // The game writes its analytics where it runs.
-      if (chdir(scripts.Path().c_str()) != 0) _exit(126);
-      const int quiet = open("/dev/null", O_RDWR);
-      for (int stream : {0, 1, 2}) dup2(quiet, stream);
-      std::vector<char*> argv;
-      for (std::string& word : words) argv.push_back(word.data());
-      argv.push_back(nullptr);
-      execvp(argv[0], argv.data());
-      _exit(127);
-    }
-    return child;
+    // The game writes its analytics where it runs.
+    return StartQuietly(words, scripts.Path());
   }
 
   TemporaryFolder folder, scripts;

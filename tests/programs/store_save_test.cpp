@@ -10,6 +10,7 @@
 
 #include "playtest/temporary_folder.h"
 #include "support/shell.h"
+#include "support/stored.h"
 
 namespace mergehold {
 namespace {
@@ -65,22 +66,7 @@ class StoreSaveTest : public testing::Test {
   }
 
   /// What the save holds under `key`, as text; none when it holds nothing there.
-  std::optional<std::string> Stored(const std::string& key) const {
-    sqlite3* database = nullptr;
-    std::optional<std::string> value;
-    if (sqlite3_open_v2(save.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-      sqlite3_stmt* statement = nullptr;
-      sqlite3_prepare_v2(database, "SELECT CAST(value AS TEXT) FROM prefs WHERE key = ?", -1, &statement,
-                         nullptr);
-      sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-      if (sqlite3_step(statement) == SQLITE_ROW) {
-        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-      }
-      sqlite3_finalize(statement);
-    }
-    sqlite3_close(database);
-    return value;
-  }
+  std::optional<std::string> Stored(const std::string& key) const { return StoredText(save, key); }
 
   /// Runs SQL on the save, as the sqlite3 shell would.
   void Change(const std::string& sql) const {

@@ -4,7 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace mergehold {
 
@@ -18,6 +20,22 @@ ShellResult RunShell(const std::string& command) {
   const int status = pclose(pipe);
   if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
   return result;
+}
+
+pid_t StartQuietly(const std::vector<std::string>& words, const fs::path& folder) {
+  std::vector<std::string> owned = words;
+  std::vector<char*> argv;
+  for (std::string& word : owned) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    const int quiet = open("/dev/null", O_RDWR);
+    for (int stream : {0, 1, 2}) dup2(quiet, stream);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  return child;
 }
 
 fs::path BuiltProgram(std::string_view name) {

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <sys/types.h>
 
 namespace mergehold {
 
@@ -13,6 +16,9 @@ struct ShellResult {
 };
 
 ShellResult RunShell(const std::string& command);
+/// Starts `words`, a program and its arguments, in `folder` without waiting for it. What it prints is thrown
+/// away, and it reads nothing.
+pid_t StartQuietly(const std::vector<std::string>& words, const std::filesystem::path& folder);
 
 /// A program of this build's bin folder.
 std::filesystem::path BuiltProgram(std::string_view name);
