@@ -77,6 +77,9 @@ class Runtime : public Tracked {
   /// The run is about to end; everything still exists. A quit that first sees its writes saved raises it
   /// ahead too, and the run may then go on: a listener writes what is due and leaves the game playable.
   Signal<> quitting;
+  /// The player has asked to quit while a reply that the game must take in is on its way: the run goes on
+  /// until it has come, within its request's time-out.
+  Signal<> quitHeld;
   /// After `quitting`: the scene objects are destroyed here, while the state that they use is still there.
   Signal<> closing;
 

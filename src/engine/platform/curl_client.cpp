@@ -226,10 +226,12 @@ class CurlClient final : public HttpClient, public Tracked {
     curl_multi_poll(multi_.get(), nullptr, 0, static_cast<int>(seconds * 1000), nullptr);
   }
 
+  bool HasKeptRequests() const override { return std::ranges::any_of(transfers_, &Transfer::IsOwed); }
+
   void FinishKeptRequests(const std::function<void()>& step) override {
     // Each transfer ends by its time-out at the latest.
     constexpr float kPollSeconds = 0.05f;
-    while (std::ranges::any_of(transfers_, &Transfer::IsOwed)) {
+    while (HasKeptRequests()) {
       AwaitReplies(kPollSeconds);
       step();
     }

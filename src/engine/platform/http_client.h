@@ -61,6 +61,8 @@ class HttpClient {
   /// Delivers the replies of the requests that are `keptAtQuit`, each within its time-out, and of whatever
   /// else comes meanwhile. `step` runs the network phase, which calls the completions.
   virtual void FinishKeptRequests(const std::function<void()>& /*step*/) {}
+  /// Whether a request that is `keptAtQuit` is still on its way.
+  virtual bool HasKeptRequests() const { return false; }
 };
 
 }  // namespace mergehold

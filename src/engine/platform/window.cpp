@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/core/step_pacer.h"
+#include "engine/platform/http_client.h"
 #include "engine/platform/renderer.h"
 #include "engine/platform/sdl_check.h"
 #include "engine/render/camera.h"
@@ -84,15 +85,16 @@ void Window::Run() {
   SDL_SetWindowMinimumSize(window_.get(), kMinWidth, kMinHeight);
   Runtime& runtime = Runtime::Current();
   StepPacer pacer;
-  for (Clock::time_point last = Clock::now(); !closed_;) {
+  for (Clock::time_point last = Clock::now(); !Closes();) {
     SDL_Event event;
-    if (runtime.IsPaused()) {
+    // A held close waits for the network, which only steps take in.
+    if (runtime.IsPaused() && !held_) {
       if (SDL_WaitEvent(&event)) HandleEvent(event);
       last = Clock::now();
       continue;
     }
     while (SDL_PollEvent(&event)) HandleEvent(event);
-    if (runtime.IsPaused()) continue;
+    if (runtime.IsPaused() && !held_) continue;
 
     const Clock::time_point now = Clock::now();
     const int steps = pacer.StepsAfter(RealSeconds(now - std::exchange(last, now)).count());
@@ -104,6 +106,14 @@ void Window::Run() {
     for (int i = 0; i < steps; ++i) runtime.Step();
     DrawFrame();
   }
+}
+
+bool Window::Closes() {
+  if (!closed_) return false;
+  const HttpClient* network = Runtime::Find<HttpClient>();
+  if (!network || !network->HasKeptRequests()) return true;
+  if (!std::exchange(held_, true)) Runtime::Current().quitHeld.Emit();
+  return false;
 }
 
 void Window::DrawFrame() {

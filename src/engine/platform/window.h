@@ -24,7 +24,8 @@ class Window {
   ~Window();
 
   Vec2 Pixels() const;
-  /// Feeds, steps and draws the current run in real time, until the player closes the window.
+  /// Feeds, steps and draws the current run in real time, until the player closes the window and nothing
+  /// holds it open.
   void Run();
   /// Shows the current run as it is now. `Run` does this after each step.
   void DrawFrame();
@@ -40,6 +41,10 @@ class Window {
     void operator()(SDL_Window* window) const;
   };
 
+  /// Whether the player has closed the window, and nothing holds it open: a reply that the game must take in
+  /// holds it until it comes, within its request's time-out, since the game would otherwise wait for it
+  /// with nothing on the screen.
+  bool Closes();
   void HandleEvent(const SDL_Event& event);
   void HandleWindowEvent(const SDL_Event& event);
   void MovePointer(int x, int y) const;
@@ -49,6 +54,7 @@ class Window {
   std::unique_ptr<Renderer> renderer_;
   bool shown_ = false;
   bool closed_ = false;
+  bool held_ = false;
 };
 
 }  // namespace mergehold

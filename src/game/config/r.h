@@ -196,6 +196,7 @@ inline constexpr Key save_not_permitted{"popup", "save_not_permitted"};
 inline constexpr Key save_disk_fault{"popup", "save_disk_fault"};
 inline constexpr Key save_nearly_full{"popup", "save_nearly_full"};
 inline constexpr Key gift_code_unanswered{"popup", "gift_code_unanswered"};
+inline constexpr Key gift_code_closing{"popup", "gift_code_closing"};
 inline constexpr Key store_not_recorded{"popup", "store_not_recorded"};
 inline constexpr Key save_keeps_trying{"popup", "save_keeps_trying"};
 inline constexpr Key set_aside_whole_save{"popup", "set_aside_whole_save"};

@@ -8,15 +8,24 @@
 #include "framework/ui/ui_frame.h"
 #include "game/config/r.h"
 #include "screens/giftcode/gift_code_panel.h"
+#include "screens/popups/notifications.h"
 #include "widgets/confirm_properties.h"
 
 namespace mergehold::inline GiftCode {
 
 void UIUnansweredClaims::OnCreate() {
+  // The game stays open for the reply of a claim on its way, and says why until it ends.
+  Runtime::Current().quitHeld.Connect(this, &UIUnansweredClaims::SayWhyTheGameStaysOpen);
   codes_ = UIModuleGiftCode::ClaimsInFlight();
   if (codes_.empty()) return;
   Log::Warning("The game ended before the gift-code server answered for {}", fmt::join(codes_, ", "));
   Scenes::Current().switched.Connect(this, &UIUnansweredClaims::Tell);
+}
+
+void UIUnansweredClaims::SayWhyTheGameStaysOpen() {
+  ShowShortNotification(R::popup::gift_code_closing());
+  // Again as the notification goes, for as long as the game waits.
+  CallAfter(kSecondsBetweenReminders, [this] { SayWhyTheGameStaysOpen(); });
 }
 
 void UIUnansweredClaims::Tell() {

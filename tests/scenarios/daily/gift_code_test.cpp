@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 
 #include "engine/assets/scenes.h"
+#include "engine/core/time.h"
 #include "engine/ui/text_input.h"
 #include "game/bootstrap/game_settings.h"
 #include "playtest/temporary_folder.h"
@@ -282,6 +283,16 @@ TEST_F(GiftCodeTest, ARecordOfClaimsThatCannotBeReadIsKeptAndTold) {
     Tap("set_aside_notice/close_btn");
   }
   EXPECT_TRUE(Forms().empty());
+}
+
+TEST_F(GiftCodeTest, AQuitThatWaitsForAReplySaysSoForAsLongAsItWaits) {
+  Send("SLOW");
+  Runtime::Current().quitHeld.Emit();
+  constexpr const char* kWhy = "Waiting for the gift-code server to answer";
+  Until(1, kWhy);
+  int shown = 0, steps = 0;
+  for (; steps < 5 * Time::kStepsPerSecond; ++steps, Step()) shown += Shows(kWhy) ? 1 : 0;
+  EXPECT_GT(shown, steps * 3 / 4) << "shown in " << shown << " of " << steps << " steps";
 }
 
 TEST_F(GiftCodeTest, AServerThatHangsLeavesTheGamePlayableAndTheCodeInTheField) {
